@@ -1,0 +1,4 @@
+#include "core/animation.h"
+
+cAnimationManager::cAnimationManager() {}
+cAnimationManager::~cAnimationManager() {}

@@ -1,0 +1,11 @@
+// Particle animations and their manager.
+#ifndef QB_CORE_ANIMATION_H
+#define QB_CORE_ANIMATION_H
+
+class cAnimationManager {
+public:
+	cAnimationManager();
+	~cAnimationManager();
+};
+
+#endif

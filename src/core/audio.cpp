@@ -1,0 +1,12 @@
+#include "core/audio.h"
+
+cAudio::cAudio() : sound_enabled(false), music_enabled(false), initialised(false) {}
+cAudio::~cAudio() {}
+
+bool cAudio::Init()
+{
+	return false;
+}
+
+void cAudio::ResumeMusic() {}
+void cAudio::StartPendingMusic() {}

@@ -1,0 +1,4 @@
+#include "core/image_manager.h"
+
+cImageManager::cImageManager() {}
+cImageManager::~cImageManager() {}

@@ -1,0 +1,62 @@
+#include "core/object_arrays.h"
+
+#include "core/sprite.h"
+
+ObjectList MassiveObjects;
+ObjectList PassiveObjects;
+ObjectList EnemyObjects;
+ObjectList ActiveObjects;
+unsigned int LevelGeneration = 0;
+
+static ObjectList RetiredObjects;
+
+static void AddTo(ObjectList& list, cSprite* object)
+{
+	if (object) {
+		list.push_back(object);
+	}
+}
+
+void AddMassiveObject(cSprite* object) { AddTo(MassiveObjects, object); }
+void AddPassiveObject(cSprite* object) { AddTo(PassiveObjects, object); }
+void AddEnemyObject(cSprite* object) { AddTo(EnemyObjects, object); }
+void AddActiveObject(cSprite* object) { AddTo(ActiveObjects, object); }
+
+cSprite* ObjectAt(const ObjectList& list, int index)
+{
+	if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+		return nullptr;
+	}
+	return list[index];
+}
+
+void ClearObjectArrays()
+{
+	for (ObjectList* list : {&MassiveObjects, &PassiveObjects, &EnemyObjects, &ActiveObjects}) {
+		for (cSprite* object : *list) {
+			RetireObject(object);
+		}
+		list->clear();
+	}
+	++LevelGeneration;
+}
+
+void RetireObject(cSprite* object)
+{
+	AddTo(RetiredObjects, object);
+}
+
+void FreeRetiredObjects()
+{
+	// Destructors must not retire more objects into the list being freed.
+	ObjectList doomed;
+	doomed.swap(RetiredObjects);
+	for (cSprite* object : doomed) {
+		delete object;
+	}
+}
+
+int RetiredObjectCount()
+{
+	return static_cast<int>(RetiredObjects.size());
+}

@@ -1,0 +1,40 @@
+// The four arrays that own a level's objects, and the retirement of removed
+// objects until no update pass can still be running on them.
+#ifndef QB_CORE_OBJECT_ARRAYS_H
+#define QB_CORE_OBJECT_ARRAYS_H
+
+#include <vector>
+
+class cSprite;
+
+typedef std::vector<cSprite*> ObjectList;
+
+extern ObjectList MassiveObjects;
+extern ObjectList PassiveObjects;
+extern ObjectList EnemyObjects;
+extern ObjectList ActiveObjects;
+
+// Append to an array; a null pointer is ignored.
+void AddMassiveObject(cSprite* object);
+void AddPassiveObject(cSprite* object);
+void AddEnemyObject(cSprite* object);
+void AddActiveObject(cSprite* object);
+
+// The entry at index, or null when the index is outside the array.
+cSprite* ObjectAt(const ObjectList& list, int index);
+
+// Empties all four arrays. The objects may still be inside their own Update
+// (a level exit, the hero's death), so they are only retired here and freed
+// by FreeRetiredObjects at the start of the next main-loop frame.
+void ClearObjectArrays();
+// Retires one object that its owner has already taken out of its array.
+void RetireObject(cSprite* object);
+// Frees every retired object. Call only where no object's method is running.
+void FreeRetiredObjects();
+int RetiredObjectCount();
+
+// Counts the times the arrays were emptied: a caller that may have lost its
+// level during a call compares it before and after.
+extern unsigned int LevelGeneration;
+
+#endif

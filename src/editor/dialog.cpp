@@ -1,0 +1,6 @@
+#include "editor/dialog.h"
+
+cDialogList::cDialogList() {}
+cDialogList::~cDialogList() {}
+
+void cDialogList::DrawAll() {}

@@ -1,0 +1,17 @@
+// The mouse pointer of the editor.
+#ifndef QB_EDITOR_MOUSE_CURSOR_H
+#define QB_EDITOR_MOUSE_CURSOR_H
+
+#include "core/sprite.h"
+
+class cMouseCursor : public cSprite {
+public:
+	cMouseCursor(double x = 0.0, double y = 0.0);
+	~cMouseCursor() override;
+
+	void UpdateDoubleClick();
+	void UpdatePosition();
+	void UpdateSelected();
+};
+
+#endif

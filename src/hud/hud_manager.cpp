@@ -1,0 +1,17 @@
+#include "hud/hud_manager.h"
+
+#include "core/globals.h"
+#include "core/preferences.h"
+#include "hud/debug_display.h"
+
+cHudManager::cHudManager()
+{
+	const int w = pPreferences ? pPreferences->Screen_W : 320;
+	pDebugDisplay = new cDebugDisplay(w / 2 - 100, 80);
+}
+
+cHudManager::~cHudManager()
+{
+	delete pDebugDisplay;
+	pDebugDisplay = nullptr;
+}

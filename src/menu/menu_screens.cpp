@@ -1,0 +1,6 @@
+#include "menu/menu_screens.h"
+
+cMenuScreens::cMenuScreens() {}
+cMenuScreens::~cMenuScreens() {}
+
+void cMenuScreens::ShowMain() {}

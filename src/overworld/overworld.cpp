@@ -1,0 +1,6 @@
+#include "overworld/overworld.h"
+
+cOverworld::cOverworld() {}
+cOverworld::~cOverworld() {}
+
+void cOverworld::Enter() {}

@@ -1,0 +1,4 @@
+#include "savegame/savegame.h"
+
+cSavegame::cSavegame() {}
+cSavegame::~cSavegame() {}

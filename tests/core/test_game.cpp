@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/object_arrays.h"
+#include "hud/debug_display.h"
+#include "support/fixture.h"
+
+namespace {
+
+class ScreenshotTest : public GameTest {};
+
+TEST_F(ScreenshotTest, TakesTheFirstFreeNumber)
+{
+	ASSERT_EQ(mkdir("screenshots", 0755), 0);
+	WriteFile("screenshots/001.bmp", "x");
+	WriteFile("screenshots/003.bmp", "x");
+
+	SaveScreenshot();
+
+	SDL_Surface* saved = SDL_LoadBMP("screenshots/002.bmp");
+	ASSERT_NE(saved, nullptr);
+	EXPECT_EQ(saved->w, 320);
+	EXPECT_EQ(saved->h, 240);
+	SDL_FreeSurface(saved);
+	EXPECT_EQ(pDebugDisplay->text, "Screenshot 2 saved\n");
+	EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 80.0);
+}
+
+TEST_F(ScreenshotTest, AllNumbersTakenSavesNothing)
+{
+	ASSERT_EQ(mkdir("screenshots", 0755), 0);
+	char name[64];
+	for (int n = 1; n <= 999; ++n) {
+		snprintf(name, sizeof(name), "screenshots/%03d.bmp", n);
+		WriteFile(name, "");
+	}
+	SaveScreenshot();
+	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 0.0);
+}
+
+TEST_F(ScreenshotTest, MissingDirectoryWarnsAndShowsNoMessage)
+{
+	StdoutCapture out;
+	SaveScreenshot();
+	const std::string text = out.Text();
+	EXPECT_EQ(text.rfind("Warning : ", 0), 0u) << text;
+	EXPECT_EQ(pDebugDisplay->text, "");
+}
+
+int launches = 0;
+void CountLaunch() { ++launches; }
+
+TEST_F(GameTest, ExitGameTwiceDeletesOnce)
+{
+	AddMassiveObject(new cSprite(nullptr, 1.0, 1.0));
+	launches = 0;
+	StartLauncher = CountLaunch;
+	ExitGame();
+	EXPECT_EQ(launches, 1);
+	EXPECT_EQ(pPreferences, nullptr);
+	EXPECT_EQ(pAudio, nullptr);
+	EXPECT_EQ(pLevel, nullptr);
+	EXPECT_EQ(pJoystick, nullptr);
+	EXPECT_EQ(pDebugDisplay, nullptr);
+	EXPECT_TRUE(MassiveObjects.empty());
+	EXPECT_EQ(RetiredObjectCount(), 0);
+	// The run at process exit finds every pointer null.
+	ExitGame();
+	EXPECT_EQ(launches, 2);
+	EXPECT_NE(pOverworld, nullptr);  // never deleted by the exit handler
+	EXPECT_NE(pMenuScreens, nullptr);
+}
+
+// Runs the real game binary in the working directory; returns its exit code
+// and fills output. With stop_after_ms > 0 the game is sent SIGTERM then,
+// which SDL turns into a quit event.
+int RunGame(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0)
+{
+	std::string out_path = "game_output.txt";
+	const pid_t pid = fork();
+	if (pid == 0) {
+		FILE* f = freopen(out_path.c_str(), "w", stdout);
+		(void)f;
+		std::vector<char*> argv;
+		argv.push_back(const_cast<char*>(QB_GAME_BINARY));
+		for (const std::string& a : args) {
+			argv.push_back(const_cast<char*>(a.c_str()));
+		}
+		argv.push_back(nullptr);
+		execv(QB_GAME_BINARY, argv.data());
+		_exit(127);
+	}
+	int status = 0;
+	if (stop_after_ms > 0) {
+		// Give it time to start, then ask it to quit; give up after 20 s.
+		usleep(stop_after_ms * 1000);
+		kill(pid, SIGTERM);
+		for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
+			usleep(10000);
+		}
+		if (waitpid(pid, &status, WNOHANG) == 0) {
+			kill(pid, SIGKILL);
+			waitpid(pid, &status, 0);
+			*output = ReadFile(out_path);
+			return -1;
+		}
+	} else {
+		waitpid(pid, &status, 0);
+	}
+	*output = ReadFile(out_path);
+	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+	const std::string binary = QB_GAME_BINARY;
+	const std::string usage = "Quillbrook V.0.97\n\nUsage: " + binary +
+	                          " [OPTIONS] [LEVELFILE]\n"
+	                          "Where LEVELFILE is the name of the level to play or OPTIONS is one of "
+	                          "the following.\n"
+	                          "-h, --help\tDisplay this message\n"
+	                          "-v, --version\tShow the version of this binary\n";
+	struct Case {
+		std::vector<std::string> args;
+		std::string output;
+	} cases[] = {
+		{{"-h"}, usage},
+		{{"--help", "more"}, usage},
+		{{"-v"}, "Quillbrook 0.97\n"},
+		{{"--version"}, "Quillbrook 0.97\n"},
+	};
+	for (const Case& c : cases) {
+		std::string output;
+		EXPECT_EQ(RunGame(c.args, &output), 0) << c.args[0];
+		EXPECT_EQ(output, c.output) << c.args[0];
+	}
+	// Neither opened SDL nor reached the exit handler: no preferences written.
+	EXPECT_NE(access("preferences.ini", F_OK), 0);
+}
+
+TEST(CommandLine, MissingFontIsFatalWithFailureCode)
+{
+	std::string output;
+	EXPECT_EQ(RunGame({}, &output), 1);
+	EXPECT_NE(output.find("Error : Font loading failed\n"), std::string::npos) << output;
+}
+
+TEST(CommandLine, UnknownArgumentIsReportedAndTheGameRunsUntilQuit)
+{
+	LinkGameData();
+	std::string output;
+	EXPECT_EQ(RunGame({"--bogus", "second"}, &output, 1500), 0);
+	EXPECT_EQ(output.rfind("Unknown argument --bogus\n", 0), 0u) << output;
+}
+
+}  // namespace

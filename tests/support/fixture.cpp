@@ -1,0 +1,136 @@
+#include "support/fixture.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/animation.h"
+#include "core/audio.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/image_manager.h"
+#include "core/joystick.h"
+#include "core/object_arrays.h"
+#include "core/preferences.h"
+#include "editor/dialog.h"
+#include "editor/level_editor.h"
+#include "editor/mouse_cursor.h"
+#include "hud/hud_manager.h"
+#include "level/level.h"
+#include "menu/menu_screens.h"
+#include "objects/player.h"
+#include "overworld/overworld.h"
+#include "savegame/savegame.h"
+
+static void NoLauncher() {}
+
+void ScreenTest::SetUp()
+{
+	StartLauncher = NoLauncher;
+	ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+	Screen = SDL_SetVideoMode(320, 240, 16, SDL_FULLSCREEN | SDL_RLEACCEL | SDL_HWACCEL);
+	ASSERT_NE(Screen, nullptr) << SDL_GetError();
+	InitColors();
+	SDL_ShowCursor(SDL_DISABLE);
+	KeyState = SDL_GetKeyState(nullptr);
+	if (!pPreferences) {
+		pPreferences = new cPreferences();
+	}
+}
+
+void ScreenTest::TearDown()
+{
+	if (pLevel) {
+		pLevel->Unload();
+	} else {
+		ClearObjectArrays();
+	}
+	FreeRetiredObjects();
+	delete pPreferences;
+	pPreferences = nullptr;
+	SDL_Quit();
+	Screen = nullptr;
+}
+
+void GameTest::SetUp()
+{
+	ScreenTest::SetUp();
+	pImageManager = new cImageManager();
+	pOverworld = new cOverworld();
+	pAudio = new cAudio();
+	pJoystick = new cJoystick();
+	pPlayer = new cPlayer(120.0, 0.0);
+	pLevel = new cLevel();
+	pHudManager = new cHudManager();
+	pAnimationManager = new cAnimationManager();
+	pDialogList = new cDialogList();
+	pMenuScreens = new cMenuScreens();
+	pMouseCursor = new cMouseCursor(20.0, 20.0);
+	pLevelEditor = new cLevelEditor();
+	pSavegame = new cSavegame();
+}
+
+void GameTest::TearDown()
+{
+	// The exit handler frees what it owns; the overworld and the menus it keeps.
+	ExitGame();
+	delete pOverworld;
+	pOverworld = nullptr;
+	delete pMenuScreens;
+	pMenuScreens = nullptr;
+	Screen = nullptr;
+}
+
+StdoutCapture::StdoutCapture() : done_(false)
+{
+	fflush(stdout);
+	char name[] = "/tmp/qb_stdout_XXXXXX";
+	const int fd = mkstemp(name);
+	path_ = name;
+	saved_fd_ = dup(fileno(stdout));
+	dup2(fd, fileno(stdout));
+	close(fd);
+}
+
+StdoutCapture::~StdoutCapture()
+{
+	Text();
+}
+
+std::string StdoutCapture::Text()
+{
+	if (!done_) {
+		fflush(stdout);
+		dup2(saved_fd_, fileno(stdout));
+		close(saved_fd_);
+		text_ = ReadFile(path_);
+		unlink(path_.c_str());
+		done_ = true;
+	}
+	return text_;
+}
+
+void LinkGameData()
+{
+	if (access("data", F_OK) != 0) {
+		if (symlink(QB_SOURCE_DIR "/data", "data") != 0) {
+			perror("symlink data");
+		}
+	}
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+	std::ofstream out(path, std::ios::binary);
+	out << text;
+}
+
+std::string ReadFile(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream buffer;
+	buffer << in.rdbuf();
+	return buffer.str();
+}

@@ -1,0 +1,49 @@
+// Shared test fixtures: an SDL screen like the game's, the game's singletons,
+// and captured standard output.
+#ifndef QB_TESTS_SUPPORT_FIXTURE_H
+#define QB_TESTS_SUPPORT_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <SDL.h>
+
+// Opens the dummy video driver with the game's 320 x 240 x 16 mode and the
+// preferences (culling reads the screen size from them).
+class ScreenTest : public testing::Test {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+};
+
+// Everything ScreenTest has, plus every singleton the game creates at start-up.
+class GameTest : public ScreenTest {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+};
+
+// Captures what the code under test prints on standard output.
+class StdoutCapture {
+public:
+	StdoutCapture();
+	~StdoutCapture();
+	// Stops capturing (once) and returns everything printed.
+	std::string Text();
+
+private:
+	int saved_fd_;
+	std::string path_;
+	std::string text_;
+	bool done_;
+};
+
+// Links the repository's data directory into the working directory.
+void LinkGameData();
+
+// Writes a text file (relative to the working directory).
+void WriteFile(const std::string& path, const std::string& text);
+std::string ReadFile(const std::string& path);
+
+#endif
