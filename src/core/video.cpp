@@ -1,0 +1,10 @@
+#include "core/video.h"
+
+#include "core/globals.h"
+
+void ToggleFullscreen()
+{
+	if (Screen) {
+		SDL_WM_ToggleFullScreen(Screen);
+	}
+}
