@@ -95,10 +95,33 @@ TEST_F(ImageCache, ImagesAreConvertedForTheScreenKeepingTheirColours)
 	// Pure colours read back exactly from both (the overworld's path layer).
 	for (SDL_Surface* image : {opaque, with_alpha}) {
 		LockSurface(image);
-		EXPECT_TRUE(cColor(GetPixel(image, 1, 1), image->format) == cColor(0, 255, 0, 255));
+		const cColor c(GetPixel(image, 1, 1), image->format);
+		EXPECT_TRUE(c == cColor(0, 255, 0, 255)) << int(c.red) << " " << int(c.green) << " " << int(c.blue);
 		UnlockSurface(image);
 	}
+	// Drawn once, the alpha image is RLE encoded.
+	SDL_BlitSurface(with_alpha, nullptr, Screen, nullptr);
+	EXPECT_TRUE(with_alpha->flags & SDL_RLEACCEL);
 	SDL_FreeSurface(opaque);
+}
+
+TEST_F(ImageCache, ColourKeyedImagesStayKeyed)
+{
+	// A 2 x 1 image whose left pixel is the transparent colour.
+	const uint8_t key[3] = {255, 0, 255};
+	WritePng("keyed.png", 2, 1, {255, 0, 255, 255, 200, 10, 10, 255}, false, key);
+	SDL_Surface* keyed = GetImage("data/pixmaps/../../keyed.png");
+	ASSERT_NE(keyed, nullptr);
+	EXPECT_EQ(keyed->format->BitsPerPixel, Screen->format->BitsPerPixel);
+	EXPECT_TRUE(keyed->flags & SDL_SRCCOLORKEY);
+
+	const Uint32 blue = SDL_MapRGB(Screen->format, 0, 0, 255);
+	SDL_FillRect(Screen, nullptr, blue);
+	SDL_BlitSurface(keyed, nullptr, Screen, nullptr);
+	EXPECT_TRUE(keyed->flags & SDL_RLEACCEL);
+	const Uint16* row = static_cast<Uint16*>(Screen->pixels);
+	EXPECT_EQ(row[0], blue); // the key colour lets the screen show through
+	EXPECT_EQ(row[1], SDL_MapRGB(Screen->format, 200, 10, 10));
 }
 
 TEST_F(ImageCache, CacheEntriesAndTheirLookups)
