@@ -51,7 +51,8 @@ bool cJoystick::Init()
 	if (count <= 0) {
 		puts("No joysticks available");
 		if (pPreferences) {
-			pPreferences->Joy_enabled = false;
+			// Off for this run only: the player's choice is what gets saved.
+			pPreferences->SwitchOffJoystickForRun();
 		}
 		return false;
 	}
@@ -138,7 +139,7 @@ void cJoystick::HandleAxis()
 		if (debug) {
 			puts("No Joysticks opened : Joypad is now Disabled");
 		}
-		pPreferences->Joy_enabled = false;
+		pPreferences->SwitchOffJoystickForRun();
 		return;
 	}
 	if (InputEvent.type != SDL_JOYAXISMOTION) {
