@@ -132,6 +132,7 @@ TEST_F(AudioTest, MusicQueuedDuringAFadeStartsAfterIt)
 	pAudio->FadeOutMusic(600, false);
 
 	// Replacing the fading music must not wait for the fade to end.
+	// (The one-second sound serves as the queued music.)
 	const Uint32 before = SDL_GetTicks();
 	ASSERT_TRUE(pAudio->PlayMusic(kSound, -1, false, 0));
 	EXPECT_LT(SDL_GetTicks() - before, 300u);
@@ -146,6 +147,12 @@ TEST_F(AudioTest, MusicQueuedDuringAFadeStartsAfterIt)
 	EXPECT_EQ(pAudio->musics_played, 2);
 	EXPECT_TRUE(Mix_PlayingMusic());
 	EXPECT_EQ(pAudio->music, queued);
+
+	// Started this way it plays once, and starts over when it has ended.
+	ASSERT_TRUE(WaitForMusicEnd(3000));
+	pAudio->StartPendingMusic();
+	EXPECT_EQ(pAudio->musics_played, 3);
+	EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST_F(AudioTest, QueuedMusicThatFailsToLoadKeepsThePlayingOne)
