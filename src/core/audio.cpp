@@ -10,3 +10,15 @@ bool cAudio::Init()
 
 void cAudio::ResumeMusic() {}
 void cAudio::StartPendingMusic() {}
+
+bool cAudio::PlaySound(const std::string&, int, int)
+{
+	return false;
+}
+
+bool cAudio::PlayMusic(const std::string&, int, bool, int)
+{
+	return false;
+}
+
+void cAudio::FadeOutMusic(int, bool) {}

@@ -7,3 +7,11 @@ cJoystick::cJoystick()
 }
 
 cJoystick::~cJoystick() {}
+
+void cJoystick::Reset()
+{
+	held_left = false;
+	held_right = false;
+	held_up = false;
+	held_down = false;
+}

@@ -7,6 +7,8 @@ public:
 	cJoystick();
 	~cJoystick();
 
+	void Reset();
+
 	bool held_left, held_right, held_up, held_down, held_shoot, held_item;
 };
 

@@ -12,6 +12,11 @@ public:
 	void UpdateDoubleClick();
 	void UpdatePosition();
 	void UpdateSelected();
+	void EditorUpdate();
+
+	// Level objects, not owned: the one under the pointer and the copy buffer.
+	cSprite* selected_object;
+	cSprite* copy_object;
 };
 
 #endif
