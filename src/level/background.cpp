@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/preferences.h"
+#include "core/sprite.h"
 
 cBackground::cBackground()
 	: image_type(0), gradient_direction(1), image_1(nullptr), image_2(nullptr), color_1(0, 0, 0, 255),
