@@ -88,6 +88,7 @@ int GameMain(int argc, char** argv)
 void InitGame(const std::string& level_file)
 {
 	pPreferences = new cPreferences();
+	pPreferences->Load();
 	pImageManager = new cImageManager();
 	pOverworld = new cOverworld();
 
@@ -96,15 +97,15 @@ void InitGame(const std::string& level_file)
 	}
 	if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == -1) {
 		printf("Warning : SDL Joystick initialization failed\nReason : %s\n", SDL_GetError());
-		pPreferences->Joy_enabled = false;
+		pPreferences->SwitchOffJoystickForRun();
 	}
 	if (SDL_InitSubSystem(SDL_INIT_AUDIO) == -1) {
 		printf("Warning : SDL Audio initialization failed\nReason : %s\n", SDL_GetError());
-		pPreferences->Music = false;
-		pPreferences->Sounds = false;
+		pPreferences->SwitchOffAudioForRun();
 	}
 
 	pAudio = new cAudio();
+	pPreferences->ApplyAudio();
 	pAudio->Init();
 
 	Screen = SDL_SetVideoMode(320, 240, 16, SDL_FULLSCREEN | SDL_RLEACCEL | SDL_HWACCEL);
@@ -117,6 +118,10 @@ void InitGame(const std::string& level_file)
 	SDL_WM_SetCaption(PRODUCT_NAME, nullptr);
 
 	pJoystick = new cJoystick();
+	// Without a pad the joystick switches itself off: for this run only.
+	if (!pPreferences->Joy_enabled) {
+		pPreferences->SwitchOffJoystickForRun();
+	}
 
 	if (TTF_Init() == -1) {
 		FatalSdlError("SDL_TTF initialisation failed");
@@ -218,6 +223,9 @@ template <class T> static void DeleteSingleton(T*& pointer)
 
 void ExitGame()
 {
+	if (pPreferences) {
+		pPreferences->Save();
+	}
 	DeleteSingleton(pAudio);
 	DeleteSingleton(pPlayer);
 	DeleteSingleton(pLevel);

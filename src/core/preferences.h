@@ -11,13 +11,23 @@ public:
 	cPreferences();
 	~cPreferences();
 
+	// The defaults, then "preferences.ini"; false when there is no file to read.
 	bool Load();
+	// Writes "preferences.ini" (through a temporary file, so a failed write
+	// leaves the old file whole).
 	void Save();
+	// The audio switches into pAudio, and back.
 	void ApplyAudio();
 	void GetAudioFlags();
 	void Default();
 	void ParseLine(std::string line, int line_number);
 	void ParseCommand(const std::vector<std::string>& tokens, int count, int line_number);
+
+	// Start-up found no sound device or no pad: the switches are off for this
+	// run, while Save keeps writing the player's own choice (as loaded). A
+	// switch the player turns on again during the run is saved as on.
+	void SwitchOffAudioForRun();
+	void SwitchOffJoystickForRun();
 
 	bool Music;
 	bool Sounds;
@@ -38,6 +48,17 @@ public:
 	int Joy_exit;
 	int Joy_item;
 	std::string level_dir;
+
+private:
+	void KeepChoices();
+
+	// The player's choices of the device switches, and whether this run has
+	// switched them off for want of the device.
+	bool chosen_music_;
+	bool chosen_sounds_;
+	bool chosen_joy_enabled_;
+	bool audio_off_for_run_;
+	bool joy_off_for_run_;
 };
 
 #endif

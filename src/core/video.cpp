@@ -208,21 +208,14 @@ static bool CanRead(const std::string& path)
 	return true;
 }
 
-// Converts a freshly loaded image to the screen's format once, so that every
-// later blit is a cheap one. Images with an alpha channel keep it (RLE
-// encoded on the first blit); images without one become display-format
-// surfaces, with their colour key RLE encoded when they have one.
-static SDL_Surface* ToDisplayFormat(SDL_Surface* loaded)
+// Converts an image to the screen's format with alpha, once, so that every
+// later blit is a cheap one. The RLE request matters most: it makes SDL encode
+// the transparent and opaque runs on the first blit, and such blits cost a
+// fraction of plain per-pixel alpha. A colour key becomes transparent alpha.
+static SDL_Surface* ToDisplayFormat(SDL_Surface* surface)
 {
-	if (loaded->format->Amask) {
-		SDL_SetAlpha(loaded, SDL_SRCALPHA | SDL_RLEACCEL, 255);
-		return SDL_DisplayFormatAlpha(loaded);
-	}
-	SDL_Surface* converted = SDL_DisplayFormat(loaded);
-	if (converted && (converted->flags & SDL_SRCCOLORKEY)) {
-		SDL_SetColorKey(converted, SDL_SRCCOLORKEY | SDL_RLEACCEL, converted->format->colorkey);
-	}
-	return converted;
+	SDL_SetAlpha(surface, SDL_SRCALPHA | SDL_RLEACCEL, 255);
+	return SDL_DisplayFormatAlpha(surface);
 }
 
 SDL_Surface* LoadImage(std::string path, double angle)
@@ -255,9 +248,8 @@ SDL_Surface* LoadImage(std::string path, double angle)
 			return image;
 		}
 		SDL_FreeSurface(image);
-		// The rotation gives a plain 32-bit surface with alpha: convert it once too.
-		SDL_SetAlpha(rotated, SDL_SRCALPHA | SDL_RLEACCEL, 255);
-		SDL_Surface* converted = SDL_DisplayFormatAlpha(rotated);
+		// The rotation gives a plain 32-bit surface without RLE: convert it once too.
+		SDL_Surface* converted = ToDisplayFormat(rotated);
 		if (converted) {
 			SDL_FreeSurface(rotated);
 			rotated = converted;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/game.h"
@@ -80,46 +78,6 @@ TEST_F(GameTest, ExitGameTwiceDeletesOnce)
 	EXPECT_NE(pMenuScreens, nullptr);
 }
 
-// Runs the real game binary in the working directory; returns its exit code
-// and fills output. With stop_after_ms > 0 the game is sent SIGTERM then,
-// which SDL turns into a quit event.
-int RunGame(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0)
-{
-	std::string out_path = "game_output.txt";
-	const pid_t pid = fork();
-	if (pid == 0) {
-		FILE* f = freopen(out_path.c_str(), "w", stdout);
-		(void)f;
-		std::vector<char*> argv;
-		argv.push_back(const_cast<char*>(QB_GAME_BINARY));
-		for (const std::string& a : args) {
-			argv.push_back(const_cast<char*>(a.c_str()));
-		}
-		argv.push_back(nullptr);
-		execv(QB_GAME_BINARY, argv.data());
-		_exit(127);
-	}
-	int status = 0;
-	if (stop_after_ms > 0) {
-		// Give it time to start, then ask it to quit; give up after 20 s.
-		usleep(stop_after_ms * 1000);
-		kill(pid, SIGTERM);
-		for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
-			usleep(10000);
-		}
-		if (waitpid(pid, &status, WNOHANG) == 0) {
-			kill(pid, SIGKILL);
-			waitpid(pid, &status, 0);
-			*output = ReadFile(out_path);
-			return -1;
-		}
-	} else {
-		waitpid(pid, &status, 0);
-	}
-	*output = ReadFile(out_path);
-	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(CommandLine, HelpAndVersion)
 {
 	const std::string binary = QB_GAME_BINARY;
@@ -140,7 +98,7 @@ TEST(CommandLine, HelpAndVersion)
 	};
 	for (const Case& c : cases) {
 		std::string output;
-		EXPECT_EQ(RunGame(c.args, &output), 0) << c.args[0];
+		EXPECT_EQ(RunGameBinary(c.args, &output), 0) << c.args[0];
 		EXPECT_EQ(output, c.output) << c.args[0];
 	}
 	// Neither opened SDL nor reached the exit handler: no preferences written.
@@ -150,7 +108,7 @@ TEST(CommandLine, HelpAndVersion)
 TEST(CommandLine, MissingFontIsFatalWithFailureCode)
 {
 	std::string output;
-	EXPECT_EQ(RunGame({}, &output), 1);
+	EXPECT_EQ(RunGameBinary({}, &output), 1);
 	EXPECT_NE(output.find("Error : Font loading failed\n"), std::string::npos) << output;
 }
 
@@ -158,7 +116,7 @@ TEST(CommandLine, UnknownArgumentIsReportedAndTheGameRunsUntilQuit)
 {
 	LinkGameData();
 	std::string output;
-	EXPECT_EQ(RunGame({"--bogus", "second"}, &output, 1500), 0);
+	EXPECT_EQ(RunGameBinary({"--bogus", "second"}, &output, 1500), 0);
 	EXPECT_EQ(output.rfind("Unknown argument --bogus\n", 0), 0u) << output;
 }
 

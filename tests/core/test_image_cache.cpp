@@ -78,26 +78,39 @@ TEST_F(ImageCache, BrokenFileReportsTheLoader)
 	EXPECT_EQ(out.Text().rfind("Error loading file : data/pixmaps/broken.png\nReason : ", 0), 0u);
 }
 
-TEST_F(ImageCache, ImagesAreConvertedForTheScreenKeepingTheirColours)
+TEST_F(ImageCache, ImagesAreConvertedOnceKeepingTheirColours)
 {
+	// An opaque 24-bit image and one whose left pixel is the transparent colour.
 	WriteSolidPng("opaque.png", 4, 4, 0, 255, 0, 255, false);
+	const uint8_t key[3] = {255, 0, 255};
+	WritePng("keyed.png", 2, 1, {255, 0, 255, 255, 200, 10, 10, 255}, false, key);
 	SDL_Surface* opaque = LoadImage("opaque.png", 0);
-	ASSERT_NE(opaque, nullptr);
-	// Opaque images become plain screen-format surfaces: the cheapest blit.
-	EXPECT_EQ(opaque->format->BitsPerPixel, Screen->format->BitsPerPixel);
-	EXPECT_EQ(opaque->format->Rmask, Screen->format->Rmask);
-
+	SDL_Surface* keyed = GetImage("data/pixmaps/../../keyed.png");
 	SDL_Surface* with_alpha = GetImage("game/itembox.png");
-	ASSERT_NE(with_alpha, nullptr);
-	EXPECT_NE(with_alpha->format->Amask, 0u);
-	EXPECT_TRUE(with_alpha->flags & SDL_SRCALPHA);
-
-	// Pure colours read back exactly from both (the overworld's path layer).
+	SDL_Surface* rotated = GetImage("game/itembox.png", 180);
+	for (SDL_Surface* image : {opaque, keyed, with_alpha, rotated}) {
+		ASSERT_NE(image, nullptr);
+		// The screen's format with alpha, RLE encoded on the first blit.
+		EXPECT_NE(image->format->Amask, 0u);
+		EXPECT_TRUE(image->flags & SDL_SRCALPHA);
+		EXPECT_TRUE(image->flags & SDL_RLEACCELOK);
+	}
+	// Colours read back exactly before anything draws them (the overworld's path layer).
 	for (SDL_Surface* image : {opaque, with_alpha}) {
 		LockSurface(image);
-		EXPECT_TRUE(cColor(GetPixel(image, 1, 1), image->format) == cColor(0, 255, 0, 255));
+		const cColor c(GetPixel(image, 1, 1), image->format);
+		EXPECT_TRUE(c == cColor(0, 255, 0, 255)) << int(c.red) << " " << int(c.green) << " " << int(c.blue);
 		UnlockSurface(image);
 	}
+
+	// The colour key became transparency.
+	const Uint32 blue = SDL_MapRGB(Screen->format, 0, 0, 255);
+	SDL_FillRect(Screen, nullptr, blue);
+	SDL_BlitSurface(keyed, nullptr, Screen, nullptr);
+	EXPECT_TRUE(keyed->flags & SDL_RLEACCEL);
+	const Uint16* row = static_cast<Uint16*>(Screen->pixels);
+	EXPECT_EQ(row[0], blue);
+	EXPECT_EQ(row[1], SDL_MapRGB(Screen->format, 200, 10, 10));
 	SDL_FreeSurface(opaque);
 }
 

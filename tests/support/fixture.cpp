@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/animation.h"
@@ -133,4 +135,41 @@ std::string ReadFile(const std::string& path)
 	std::stringstream buffer;
 	buffer << in.rdbuf();
 	return buffer.str();
+}
+
+int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms)
+{
+	const std::string out_path = "game_binary_output.txt";
+	const pid_t pid = fork();
+	if (pid == 0) {
+		if (!freopen(out_path.c_str(), "w", stdout)) {
+			_exit(126);
+		}
+		std::vector<char*> argv;
+		argv.push_back(const_cast<char*>(QB_GAME_BINARY));
+		for (const std::string& a : args) {
+			argv.push_back(const_cast<char*>(a.c_str()));
+		}
+		argv.push_back(nullptr);
+		execv(QB_GAME_BINARY, argv.data());
+		_exit(127);
+	}
+	int status = 0;
+	if (stop_after_ms > 0) {
+		usleep(stop_after_ms * 1000);
+		kill(pid, SIGTERM);
+		for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
+			usleep(10000);
+		}
+		if (waitpid(pid, &status, WNOHANG) == 0) {
+			kill(pid, SIGKILL);
+			waitpid(pid, &status, 0);
+			*output = ReadFile(out_path);
+			return -1;
+		}
+	} else {
+		waitpid(pid, &status, 0);
+	}
+	*output = ReadFile(out_path);
+	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,5 +46,10 @@ void LinkGameData();
 // Writes a text file (relative to the working directory).
 void WriteFile(const std::string& path, const std::string& text);
 std::string ReadFile(const std::string& path);
+
+// Runs the game binary in the working directory with its standard output in
+// *output; with stop_after_ms > 0 it is sent SIGTERM (a quit event) after that
+// long. Returns the exit code, -1 when it had to be killed.
+int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0);
 
 #endif

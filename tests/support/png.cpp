@@ -68,7 +68,8 @@ void MakeParents(const std::string& path)
 
 } // namespace
 
-void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, bool alpha)
+void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, bool alpha,
+              const uint8_t* key_rgb)
 {
 	const int channels = alpha ? 4 : 3;
 	std::vector<uint8_t> raw;
@@ -89,6 +90,9 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
 	header.push_back(0);
 	header.push_back(0);
 	Chunk(png, "IHDR", header);
+	if (key_rgb && !alpha) {
+		Chunk(png, "tRNS", {0, key_rgb[0], 0, key_rgb[1], 0, key_rgb[2]});
+	}
 	Chunk(png, "IDAT", Zlib(raw));
 	Chunk(png, "IEND", {});
 	MakeParents(path);
