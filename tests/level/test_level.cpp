@@ -1,12 +1,10 @@
 // The level object: load and unload, names, the draw passes, save, rename, new.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -432,27 +430,9 @@ TEST(LevelCommandLine, NamedLevelIsPlayedUntilQuit)
 	WriteSolidPng("data/pixmaps/tiles/a.png", 8, 8, 255, 0, 0, 255, true);
 	WriteFile("own.txt", "Sprite tiles/a.png 0 240 MASSIVE\nMooon 1\n");
 
-	const pid_t pid = fork();
-	if (pid == 0) {
-		FILE* f = freopen("game_output.txt", "w", stdout);
-		(void)f;
-		execl(QB_GAME_BINARY, QB_GAME_BINARY, "own.txt", static_cast<char*>(nullptr));
-		_exit(127);
-	}
-	usleep(1500 * 1000);
-	kill(pid, SIGTERM);
-	int status = 0;
-	for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
-		usleep(10000);
-	}
-	if (waitpid(pid, &status, WNOHANG) == 0) {
-		kill(pid, SIGKILL);
-		waitpid(pid, &status, 0);
-		FAIL() << "the game did not quit";
-	}
-	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+	std::string output;
+	EXPECT_EQ(RunGameBinary({"own.txt"}, &output, 1500), 0);
 	// The level was read: its one bad line was reported.
-	const std::string output = ReadFile("game_output.txt");
 	EXPECT_NE(output.find("own : line 1 Error : Unknown Command : Mooon\n"), std::string::npos) << output;
 	EXPECT_EQ(output.find("Could not load Level"), std::string::npos) << output;
 }
