@@ -305,13 +305,11 @@ bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
 {
 	for (size_t i = 0; i < ActiveObjects.size(); ++i) {
 		cSprite* item = ActiveObjects[i];
-		if (!item || !ActiveItemTested(m, item)) {
+		// Most items are far away: the overlap rejects them first.
+		if (!item || !RectIntersect(&r, &item->rect) || !ActiveItemTested(m, item)) {
 			continue;
 		}
 		SDL_Rect o = item->rect;
-		if (!RectIntersect(&r, &o)) {
-			continue;
-		}
 		if (!only_check) {
 			Record(m.sprite, r, o, COLLIDE_ACTIVE, static_cast<int>(i));
 		}
@@ -328,13 +326,10 @@ bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
 {
 	for (size_t i = 0; i < MassiveObjects.size(); ++i) {
 		cSprite* item = MassiveObjects[i];
-		if (!item || !item->massive || item->uid == m.sprite->uid) {
+		if (!item || !RectIntersect(&r, &item->rect) || !item->massive || item->uid == m.sprite->uid) {
 			continue;
 		}
 		SDL_Rect o = item->rect;
-		if (!RectIntersect(&r, &o)) {
-			continue;
-		}
 		if (!only_check) {
 			Record(m.sprite, r, o, COLLIDE_MASSIVE, static_cast<int>(i));
 		}
