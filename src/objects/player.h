@@ -8,6 +8,12 @@ class cPlayer : public cObjectSprite {
 public:
 	cPlayer(double x = 0.0, double y = 0.0);
 	~cPlayer() override;
+
+	// The collision test calls it when the hero overlaps the middle of a
+	// climbable object while up or down is held.
+	void StartClimbing();
+
+	bool god_mode;
 };
 
 #endif
