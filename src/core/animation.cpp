@@ -2,3 +2,6 @@
 
 cAnimationManager::cAnimationManager() {}
 cAnimationManager::~cAnimationManager() {}
+
+void cAnimationManager::Update() {}
+void cAnimationManager::DeleteAll() {}

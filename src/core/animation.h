@@ -6,6 +6,9 @@ class cAnimationManager {
 public:
 	cAnimationManager();
 	~cAnimationManager();
+
+	void Update();
+	void DeleteAll();
 };
 
 #endif

@@ -4,3 +4,4 @@ cDialogList::cDialogList() {}
 cDialogList::~cDialogList() {}
 
 void cDialogList::DrawAll() {}
+void cDialogList::DeleteAll() {}

@@ -8,6 +8,7 @@ public:
 	~cDialogList();
 
 	void DrawAll();
+	void DeleteAll();
 };
 
 #endif

@@ -26,3 +26,4 @@ void cMouseCursor::DoubleClick()
 void cMouseCursor::DeleteObject() {}
 void cMouseCursor::CopyObject(cSprite*, double, double) {}
 void cMouseCursor::ScrollCamera(Sint16, Sint16) {}
+void cMouseCursor::EditorUpdate() {}

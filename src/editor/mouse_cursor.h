@@ -15,6 +15,8 @@ public:
 	// The pick at a level point: 0 when something pickable lies there, 1 otherwise.
 	int CollisionCheck(double x, double y);
 	void DoubleClick();
+	// The editor's work of a frame: the pick, placing, dragging.
+	void EditorUpdate();
 	// Deletes the object of the last pick.
 	void DeleteObject();
 	// Places a copy of source at (x, y) in the array it belongs to.

@@ -15,3 +15,13 @@ cHudManager::~cHudManager()
 	delete pDebugDisplay;
 	pDebugDisplay = nullptr;
 }
+
+void cHudManager::Load() {}
+void cHudManager::Update() {}
+
+cTimeDisplay::cTimeDisplay(double x, double y) : cStatusText(x, y), counter(-1.0)
+{
+	type = TYPE_TIMEDISPLAY;
+}
+
+cTimeDisplay::~cTimeDisplay() {}

@@ -1,37 +1,97 @@
 #include "level/level.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sys/stat.h>
 
+#include "core/animation.h"
 #include "core/audio.h"
+#include "core/framerate.h"
 #include "core/game_core.h"
 #include "core/globals.h"
 #include "core/joystick.h"
 #include "core/object_arrays.h"
 #include "core/preferences.h"
+#include "core/sprite.h"
+#include "core/text_lines.h"
+#include "editor/dialog.h"
+#include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
+#include "hud/hud_manager.h"
+#include "level/background.h"
+#include "objects/player.h"
 
-cLevel::cLevel() : music_valid(false) {}
+static const char* const DEFAULT_MUSIC = "data/music/land/land_1.ogg";
+
+static std::string LevelDir()
+{
+	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
+}
+
+// The on-screen message; it holds at most 499 characters.
+static void ShowMessage(const std::string& text, double frames)
+{
+	if (!pDebugDisplay) {
+		return;
+	}
+	pDebugDisplay->text = text.substr(0, 499);
+	pDebugDisplay->counter = frames;
+}
+
+cLevel::cLevel()
+	: music_valid(false), mod_camera_up(0), mod_camera_left(0), mod_camera_right(0), engine_version(-1),
+	  background(new cBackground())
+{
+	music.reserve(150);
+	levelfile.reserve(150);
+}
 
 cLevel::~cLevel()
 {
 	Unload();
+	delete background;
+	background = nullptr;
 }
 
-bool cLevel::Load(std::string filename)
+bool cLevel::Load(std::string path)
 {
-	if (filename.size() < 3) {
+	if (path.size() < 3) {
 		return false;
 	}
-	FILE* file = fopen(filename.c_str(), "r");
-	if (!file) {
-		printf("Could not load Level : %s\n", filename.c_str());
+	std::ifstream file(path, std::ios::binary);
+	if (!file.is_open()) {
+		printf("Could not load Level : %s\n", path.c_str());
 		return false;
 	}
-	fclose(file);
+
 	Unload();
-	music = "data/music/land/land_1.ogg";
+
+	music = DEFAULT_MUSIC;
 	music_valid = FileExists(music);
-	levelfile = filename;
+	// The colours stay as the level before left them.
+	background->SetType(0);
+	background->SetGradientDirection(1);
+	background->SetImage("game/background/wood_1.png", "");
+
+	levelfile = path;
+	loaded_path = path;
+
+	ReadRawTextLines(file, LevelLineRules,
+	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
+	file.close();
+
+	if (engine_version < 0) {
+		engine_version = 0;
+	}
+	if (pHudManager) {
+		pHudManager->Load();
+	}
+	// The time spent loading moves nothing.
+	Framerate.Reset();
 	if (pAudio) {
 		pAudio->FadeOutMusic(1000, false);
 		if (music_valid) {
@@ -41,41 +101,46 @@ bool cLevel::Load(std::string filename)
 	return true;
 }
 
-void cLevel::Save()
+bool cLevel::LoadDestination(const std::string& path)
 {
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/level_saved.ogg", -1, -1);
+	if (!IsInsideLevelDir(path)) {
+		printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
+		return false;
 	}
-	if (pDebugDisplay) {
-		pDebugDisplay->text = "Level " + GetLevelname(false, false) + " saved";
-		pDebugDisplay->counter = 80.0;
-	}
-}
-
-std::string cLevel::GetLevelname(bool with_dir, bool with_end) const
-{
-	std::string name = levelfile;
-	if (!with_dir && pPreferences) {
-		const std::string::size_type pos = name.find(pPreferences->level_dir);
-		if (pos != std::string::npos) {
-			name.erase(pos, pPreferences->level_dir.size() + 1);
-		}
-	}
-	if (!with_end) {
-		const std::string::size_type pos = name.find(".txt");
-		if (pos != std::string::npos) {
-			name.erase(pos, 4);
-		}
-	}
-	return name;
+	return Load(path);
 }
 
 void cLevel::Unload()
 {
+	// The objects are retired, not freed: the object whose Update unloads the
+	// level is still running.
 	ClearObjectArrays();
+
+	if (pDialogList) {
+		pDialogList->DeleteAll();
+	}
+	if (pAnimationManager) {
+		pAnimationManager->DeleteAll();
+	}
+	if (pHudManager) {
+		pHudManager->Update();
+	}
 	if (pJoystick) {
 		pJoystick->Reset();
 	}
+	if (pTimeDisplay) {
+		pTimeDisplay->counter = -1.0;
+	}
+	if (pMouseCursor) {
+		pMouseCursor->collision_kind = COLLIDE_NONE;
+		pMouseCursor->selected_object = nullptr;
+		pMouseCursor->copy_object = nullptr;
+	}
+
+	engine_version = -1;
+	mod_camera_up = 0;
+	mod_camera_left = 0;
+	mod_camera_right = 0;
 	music.clear();
 	levelfile.clear();
 }
@@ -86,4 +151,362 @@ bool cLevel::IsLoaded() const
 	       !ActiveObjects.empty() || levelfile.size() > 2;
 }
 
-void cLevel::Draw(int) {}
+void cLevel::SetMusic(std::string path)
+{
+	if (path.size() < 5) {
+		return;
+	}
+	if (path.find("data/music") == std::string::npos) {
+		path.insert(0, "data/music/");
+	}
+	music = path;
+}
+
+std::string cLevel::GetLevelname(bool with_dir, bool with_end) const
+{
+	std::string name = levelfile;
+	const std::string dir = LevelDir();
+	if (!with_dir && !dir.empty()) {
+		const size_t pos = name.find(dir);
+		if (pos != std::string::npos) {
+			name.erase(pos, dir.size() + 1);
+		}
+	}
+	if (!with_end) {
+		const size_t pos = name.find(".txt");
+		if (pos != std::string::npos) {
+			name.erase(pos, 4);
+		}
+	}
+	return name;
+}
+
+bool cLevel::IsInsideLevelDir(const std::string& path)
+{
+	std::string dir = LevelDir();
+	while (dir.size() > 1 && dir.back() == '/') {
+		dir.pop_back();
+	}
+	if (dir.empty()) {
+		return false;
+	}
+	const std::string prefix = dir == "/" ? dir : dir + "/";
+	if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) {
+		return false;
+	}
+	// No part of the rest may climb out again.
+	const std::string rest = path.substr(prefix.size());
+	size_t start = 0;
+	while (start <= rest.size()) {
+		size_t end = rest.find('/', start);
+		if (end == std::string::npos) {
+			end = rest.size();
+		}
+		if (rest.compare(start, end - start, "..") == 0 && end - start == 2) {
+			return false;
+		}
+		start = end + 1;
+	}
+	return true;
+}
+
+bool cLevel::MayWrite(const std::string& path) const
+{
+	if (IsInsideLevelDir(path) || (!path.empty() && path == loaded_path)) {
+		return true;
+	}
+	printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
+	return false;
+}
+
+// A real existence test: any directory entry counts, a dangling link too.
+static bool PathExists(const std::string& path)
+{
+	struct stat st;
+	return lstat(path.c_str(), &st) == 0;
+}
+
+static bool SameFile(const std::string& a, const std::string& b)
+{
+	if (a == b) {
+		return true;
+	}
+	struct stat sa;
+	struct stat sb;
+	return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+	       sa.st_ino == sb.st_ino;
+}
+
+bool cLevel::Save()
+{
+	const std::string name = GetLevelname(false, false);
+	if (!MayWrite(levelfile)) {
+		ShowMessage("Level " + name + " not saved", 80.0);
+		return false;
+	}
+
+	const std::string text = WriteText();
+	bool written = false;
+	FILE* file = fopen(levelfile.c_str(), "w");
+	int error = errno;
+	if (file) {
+		written = fwrite(text.data(), 1, text.size(), file) == text.size();
+		if (!written) {
+			error = errno;
+		}
+		if (fclose(file) != 0 && written) {
+			written = false;
+			error = errno;
+		}
+	}
+	if (!written) {
+		printf("Error : Level %s could not be saved\nReason : %s\n", levelfile.c_str(), strerror(error));
+		ShowMessage("Level " + name + " not saved", 80.0);
+		return false;
+	}
+
+	if (pAudio) {
+		pAudio->PlaySound("data/sounds/level_saved.ogg", -1, -1);
+	}
+	ShowMessage("Level " + name + " saved", 80.0);
+	return true;
+}
+
+bool cLevel::Rename(std::string name)
+{
+	std::string path = name;
+	const std::string dir = LevelDir();
+	if (path.find(dir) == std::string::npos) {
+		path = dir + "/" + path;
+	}
+	if (!IsInsideLevelDir(path)) {
+		printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), dir.c_str());
+		return false;
+	}
+
+	// The new file is written first; the old one goes only once that worked.
+	const std::string old_path = levelfile;
+	levelfile = path;
+	if (!Save()) {
+		levelfile = old_path;
+		return false;
+	}
+	if (!old_path.empty() && !SameFile(old_path, path) && MayWrite(old_path)) {
+		DeleteFile(old_path);
+	}
+	return true;
+}
+
+bool cLevel::New(std::string path)
+{
+	// A refused name leaves the running level alone.
+	if (!IsInsideLevelDir(path)) {
+		printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
+		return false;
+	}
+
+	Unload();
+
+	if (PathExists(path)) {
+		printf("New Level Error : Level already exists ( %s )\n", path.c_str());
+		return false;
+	}
+	levelfile = path;
+	if (!Save()) {
+		levelfile.clear();
+		return false;
+	}
+	printf("Succesfully created a New Level ( %s )\n", path.c_str());
+	return true;
+}
+
+// Types that pass 1 leaves to pass 5: the boxes and the power-ups.
+static bool IsBoxOrPowerUp(int type)
+{
+	switch (type) {
+	case TYPE_HALFMASSIVE:
+	case TYPE_GOLDBOX:
+	case TYPE_FIREPLANT:
+	case TYPE_MUSHROOM_RED:
+	case TYPE_BONUSBOX_AUTO:
+	case TYPE_SPINBOX:
+	case TYPE_BONUSBOX_LIFE:
+	case TYPE_MUSHROOM_GREEN: return true;
+	default: return false;
+	}
+}
+
+// Outside the editor, active objects far from the hero are left out.
+static bool IsNear(const cSprite* obj)
+{
+	if (EditorEnabled || !pPlayer) {
+		return true;
+	}
+	return std::fabs(obj->posx - pPlayer->posx) <= 2000.0 && std::fabs(obj->posy - pPlayer->posy) <= 2000.0;
+}
+
+// Walks an array by index, reading its size again at every step: an Update
+// may append to it (a box releasing its item) or empty it (a level exit, the
+// hero's death).
+template <class Fn> static void EachObject(ObjectList& list, Fn fn)
+{
+	for (size_t i = 0; i < list.size(); ++i) {
+		cSprite* obj = list[i];
+		if (obj) {
+			fn(obj);
+		}
+	}
+}
+
+void cLevel::Draw(int mode)
+{
+	if (EditorEnabled) {
+		mode = LEVELDRAW_EDITOR;
+		if (pMouseCursor) {
+			pMouseCursor->UpdatePosition();
+		}
+	}
+	if (mode != LEVELDRAW_OBJECTS && background) {
+		background->Draw(Screen);
+	}
+	if (mode == LEVELDRAW_BACKGROUND) {
+		return;
+	}
+
+	const bool update = mode == LEVELDRAW_UPDATE;
+	const bool editor = mode == LEVELDRAW_EDITOR;
+	const bool drawing = mode == LEVELDRAW_NORMAL || editor || mode == LEVELDRAW_OBJECTS;
+	auto shown = [editor](const cSprite* obj) { return obj->visible || editor; };
+
+	// 1: clouds, gold pieces, moons, exits and stoppers near the hero.
+	EachObject(ActiveObjects, [&](cSprite* obj) {
+		if (!IsNear(obj) || IsBoxOrPowerUp(obj->type)) {
+			return;
+		}
+		if (update) {
+			obj->Update();
+		} else if (drawing && shown(obj) && obj->type != TYPE_GOLDPIECE && obj->type != TYPE_MOON &&
+		           obj->type != TYPE_LEVELEXIT && obj->type != TYPE_ENEMYSTOPPER) {
+			obj->Draw(Screen);
+		}
+	});
+	// 2: passive tiles.
+	EachObject(PassiveObjects, [&](cSprite* obj) {
+		if (update || drawing) {
+			obj->Draw(Screen);
+		}
+	});
+	// 3: bullets.
+	EachObject(EnemyObjects, [&](cSprite* obj) {
+		if (obj->type != TYPE_DARTLE) {
+			return;
+		}
+		if (update) {
+			obj->Update();
+		} else if (drawing) {
+			obj->Draw(Screen);
+		}
+	});
+	// 4: halfmassive tiles, near or not.
+	EachObject(ActiveObjects, [&](cSprite* obj) {
+		if (obj->type != TYPE_HALFMASSIVE) {
+			return;
+		}
+		if (update) {
+			obj->Update();
+		} else if (drawing && shown(obj)) {
+			obj->Draw(Screen);
+		}
+	});
+	// 5: boxes and power-ups near the hero (and, when only drawing, gold and moons).
+	EachObject(ActiveObjects, [&](cSprite* obj) {
+		if (!IsNear(obj)) {
+			return;
+		}
+		const int t = obj->type;
+		if (update) {
+			if (t != TYPE_HALFMASSIVE && IsBoxOrPowerUp(t)) {
+				obj->Update();
+			}
+			return;
+		}
+		if (!drawing || !shown(obj)) {
+			return;
+		}
+		const bool always = t == TYPE_GOLDPIECE || t == TYPE_MOON || t == TYPE_GOLDBOX ||
+		                    t == TYPE_BONUSBOX_AUTO || t == TYPE_SPINBOX || t == TYPE_BONUSBOX_LIFE;
+		const bool item = t == TYPE_FIREPLANT || t == TYPE_MUSHROOM_RED || t == TYPE_MUSHROOM_GREEN;
+		if (always || (item && !editor)) {
+			obj->Draw(Screen);
+		}
+	});
+	// 6: jumping piranhas (drawn before the massive tiles that hide their pipes).
+	EachObject(EnemyObjects, [&](cSprite* obj) {
+		if (update) {
+			if (obj->type == TYPE_JPIRANHA) {
+				obj->Update();
+			}
+		} else if (editor) {
+			if (obj->type != TYPE_JPIRANHA && obj->type != TYPE_DARTLE) {
+				obj->Draw(Screen);
+			}
+		} else if (drawing) {
+			obj->Draw(Screen);
+		}
+	});
+	// 7: particle animations.
+	if (pAnimationManager) {
+		pAnimationManager->Update();
+	}
+	// 8: massive tiles.
+	EachObject(MassiveObjects, [&](cSprite* obj) {
+		if (update || drawing) {
+			obj->Draw(Screen);
+		}
+	});
+	// 9: the other enemies.
+	EachObject(EnemyObjects, [&](cSprite* obj) {
+		const bool plant_or_bullet = obj->type == TYPE_JPIRANHA || obj->type == TYPE_DARTLE;
+		if (update) {
+			if (!plant_or_bullet) {
+				obj->Update();
+			}
+		} else if (editor && plant_or_bullet) {
+			obj->Draw(Screen);
+		}
+	});
+	// 10: the editor's markers of stoppers and exits.
+	if (drawing) {
+		EachObject(ActiveObjects, [&](cSprite* obj) {
+			if ((obj->type == TYPE_ENEMYSTOPPER || obj->type == TYPE_LEVELEXIT) && shown(obj)) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+	// 11: the heads-up display.
+	if (pHudManager) {
+		pHudManager->Update();
+	}
+
+	if (EditorEnabled && pMouseCursor) {
+		pMouseCursor->EditorUpdate();
+	}
+}
+
+void ShowFatalMessage(const std::string& text)
+{
+	SDL_Surface* rendered = (Font && !text.empty())
+	                            ? TTF_RenderText_Shaded(Font, text.c_str(), ColorBlack, ColorWhite)
+	                            : nullptr;
+	if (rendered && Screen) {
+		cSprite* sprite = new cSprite(rendered, (Screen->w - rendered->w) / 2.0, (Screen->h - rendered->h) / 2.0);
+		sprite->Draw(Screen);
+		SDL_Flip(Screen);
+		SDL_Delay(4000);
+		delete sprite;
+	}
+	if (rendered) {
+		SDL_FreeSurface(rendered);
+	}
+	exit(1);
+}

@@ -1,8 +1,14 @@
-// The level: its file, its objects and their update and draw passes.
+// The level: its file, its settings and the update and draw passes over the
+// object arrays that hold its objects.
 #ifndef QB_LEVEL_LEVEL_H
 #define QB_LEVEL_LEVEL_H
 
 #include <string>
+#include <vector>
+
+#include "core/video.h"
+
+class cBackground;
 
 enum LevelDrawMode {
 	LEVELDRAW_NORMAL = 0,
@@ -17,18 +23,56 @@ public:
 	cLevel();
 	~cLevel();
 
-	bool Load(std::string filename);
+	// Reads a level file. A file that cannot be opened leaves the running
+	// level as it was.
+	bool Load(std::string path);
+	// Loads a path that came from outside input (an exit's destination, a
+	// savegame's level name): refused when it leaves the level directory.
+	bool LoadDestination(const std::string& path);
 	void Unload();
 	bool IsLoaded() const;
+	void SetMusic(std::string path);
+	std::string GetLevelname(bool with_dir = false, bool with_end = false) const;
+	// Writes the level file; false (with a message) when nothing was saved.
+	bool Save();
+	bool Rename(std::string name);
+	bool New(std::string path);
 	void Draw(int mode);
-	// Writes the level file; shows "Level %s saved".
-	void Save();
-	// The level file name, with or without the level directory and ".txt".
-	std::string GetLevelname(bool with_dir, bool with_end) const;
+
+	// The level file reader, one line at a time.
+	int ParseLine(std::string line, int line_number);
+	int ParseCommand(const std::vector<std::string>& tokens, unsigned int count, int line_number);
+	bool ParseColor(const std::vector<std::string>& tokens, unsigned int count, int line_number, cColor& out);
+
+	// The path lies inside the level directory: relative to it, without a
+	// ".." part.
+	static bool IsInsideLevelDir(const std::string& path);
 
 	std::string music;
 	bool music_valid;
 	std::string levelfile;
+	int mod_camera_up;
+	int mod_camera_left;
+	int mod_camera_right;
+	int engine_version;
+	cBackground* background;
+
+private:
+	// The level file's text as the writer lays it out.
+	std::string WriteText() const;
+	// Save, Rename and New write and delete only inside the level directory,
+	// or the very file the level was loaded from.
+	bool MayWrite(const std::string& path) const;
+	void PrintLinePrefix(int line_number, bool long_form) const;
+	void PrintCountError(const std::string& token, const char* needs, int line_number) const;
+	void PrintNumberError(const std::string& token, int line_number) const;
+
+	// The path the last successful Load read (it may lie outside the level
+	// directory when the user named it on the command line).
+	std::string loaded_path;
 };
+
+// Shows a text on the screen for four seconds and ends the program.
+void ShowFatalMessage(const std::string& text);
 
 #endif

@@ -60,3 +60,4 @@ void cPlayer::StopDucking()
 
 void cPlayer::ThrowFireball(int) {}
 void cPlayer::FinishLevel() {}
+void cPlayer::StartClimbing() {}

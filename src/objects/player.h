@@ -28,6 +28,9 @@ public:
 	void StopDucking();
 	void ThrowFireball(int mode);
 	void FinishLevel();
+	// The collision test calls it when the hero overlaps the middle of a
+	// climbable object while up or down is held.
+	void StartClimbing();
 
 	int pobbin_type;
 	bool god_mode;

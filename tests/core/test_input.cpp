@@ -207,7 +207,9 @@ TEST_F(InputTest, CopyAndPasteNeedLeftCtrl)
 
 TEST_F(InputTest, SaveKeySavesOnlyInTheEditor)
 {
-	pLevel->levelfile = "forest.txt";
+	pPreferences->level_dir = "levels";
+	ASSERT_EQ(mkdir("levels", 0755), 0);
+	pLevel->levelfile = "levels/forest.txt";
 	Press(SDLK_s);
 	EXPECT_EQ(pDebugDisplay->text, "");
 	EditorEnabled = 1;

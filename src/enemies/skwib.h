@@ -1,0 +1,18 @@
+// The walking Skwib, brown or blue.
+#ifndef QB_ENEMIES_SKWIB_H
+#define QB_ENEMIES_SKWIB_H
+
+#include "enemies/enemy.h"
+
+enum SkwibColor { SKWIB_BROWN = 0, SKWIB_BLUE = 1 };
+
+class cSkwib : public cEnemy {
+public:
+	cSkwib(double x, double y, int color);
+	~cSkwib() override;
+
+	int color;
+	unsigned int walk_period;
+};
+
+#endif

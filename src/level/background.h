@@ -1,0 +1,40 @@
+// The level's backdrop: a colour gradient and an optional parallax picture.
+#ifndef QB_LEVEL_BACKGROUND_H
+#define QB_LEVEL_BACKGROUND_H
+
+#include <SDL.h>
+#include <string>
+
+#include "core/video.h"
+
+class cBackground {
+public:
+	cBackground();
+	~cBackground();
+
+	void SetType(int type);
+	void SetGradientDirection(int direction);
+	void SetColor1(const cColor& color);
+	void SetColor2(const cColor& color);
+	// Names are relative to "data/pixmaps"; a name of 3 characters or fewer
+	// is stored but keeps the picture loaded before.
+	void SetImage(const std::string& image_1, const std::string& image_2);
+
+	void DrawColor(SDL_Surface* target);
+	void Draw(SDL_Surface* target);
+
+	// 0: no picture; 1: the picture tiled along x (2 to 5 are kept, not drawn).
+	int image_type;
+	// 1: vertical bands of 2 rows; 2: horizontal bands of 4 columns.
+	int gradient_direction;
+	std::string image_1_name;
+	std::string image_2_name;
+	// From the image cache, never freed here.
+	SDL_Surface* image_1;
+	SDL_Surface* image_2;
+	SDL_Rect rect;
+	cColor color_1;
+	cColor color_2;
+};
+
+#endif

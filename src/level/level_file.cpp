@@ -1,0 +1,666 @@
+// The level file: the reader's commands and the writer's layout.
+#include <cstdarg>
+#include <cstdio>
+#include <initializer_list>
+
+#include "core/game_core.h"
+#include "core/globals.h"
+#include "core/image_manager.h"
+#include "core/object_arrays.h"
+#include "core/preferences.h"
+#include "core/sprite.h"
+#include "core/text_lines.h"
+#include "core/video.h"
+#include "enemies/dartle.h"
+#include "enemies/jpiranha.h"
+#include "enemies/rex.h"
+#include "enemies/skwib.h"
+#include "enemies/turtle.h"
+#include "level/background.h"
+#include "level/level.h"
+#include "level/level_exit.h"
+#include "objects/box.h"
+#include "objects/cloud.h"
+#include "objects/goldpiece.h"
+#include "objects/player.h"
+#include "objects/powerup.h"
+
+// The reader refuses a line this long, so the writer never puts one out.
+static const size_t LEVEL_LINE_LIMIT = 500;
+
+static int ScreenH()
+{
+	return pPreferences ? static_cast<int>(pPreferences->Screen_H) : 240;
+}
+
+// y in the file counts upward from the bottom of a Screen_H high screen.
+static double FileToGameY(int file_y)
+{
+	return static_cast<double>(ScreenH() - file_y);
+}
+
+static int GameToFileY(double game_y)
+{
+	return ScreenH() - static_cast<int>(game_y);
+}
+
+static bool Contains(const std::string& text, const char* part)
+{
+	return text.find(part) != std::string::npos;
+}
+
+// Cuts a fixed prefix length off a text, or as much of it as there is.
+static std::string CutFront(const std::string& text, size_t n)
+{
+	return n < text.size() ? text.substr(n) : std::string();
+}
+
+void cLevel::PrintLinePrefix(int line_number, bool long_form) const
+{
+	printf(long_form ? "%s : line %d Error : \n" : "%s : line %d Error : ", GetLevelname(false, false).c_str(),
+	       line_number);
+}
+
+void cLevel::PrintCountError(const std::string& token, const char* needs, int line_number) const
+{
+	PrintLinePrefix(line_number, true);
+	printf("Error : %s %s\n", token.c_str(), needs);
+}
+
+void cLevel::PrintNumberError(const std::string& token, int line_number) const
+{
+	PrintLinePrefix(line_number, false);
+	printf("%s is not a valid integer value\n", token.c_str());
+}
+
+int cLevel::ParseLine(std::string line, int line_number)
+{
+	std::string cleaned;
+	if (!CleanTextLine(line, LevelLineRules, cleaned)) {
+		return 0;
+	}
+	// A line of nothing but blanks is empty once cleaned: skipped like a short one.
+	if (cleaned.empty()) {
+		return 0;
+	}
+	const std::vector<std::string> tokens = SplitTokens(cleaned, true);
+	return ParseCommand(tokens, static_cast<unsigned int>(tokens.size() - 1), line_number);
+}
+
+int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int count, int line_number)
+{
+	if (tokens.empty() || count == 0) {
+		return 0;
+	}
+	// A command may read one token past its count and sees its last token
+	// again; anything beyond that stays within the list the same way.
+	auto tok = [&tokens](unsigned int i) -> const std::string& {
+		return i < tokens.size() ? tokens[i] : tokens.back();
+	};
+	const std::string& keyword = tokens[0];
+
+	// Checks the values at the given positions in order; the first that is no
+	// integer refuses the line.
+	auto numbers_valid = [&](std::initializer_list<unsigned int> positions) {
+		for (unsigned int i : positions) {
+			if (!IsValidNumber(tok(i))) {
+				PrintNumberError(tok(i), line_number);
+				return false;
+			}
+		}
+		return true;
+	};
+	// The commands of two coordinates: count 3, x and y.
+	auto read_position = [&](double& x, double& y) {
+		if (count != 3) {
+			PrintCountError(keyword, "needs 3 parameters", line_number);
+			return false;
+		}
+		if (!numbers_valid({1, 2})) {
+			return false;
+		}
+		x = StringToInt(tok(1));
+		y = FileToGameY(StringToInt(tok(2)));
+		return true;
+	};
+
+	if (keyword == "Sprite" || keyword == "ClimbSprite") {
+		if (count != 5) {
+			PrintCountError(keyword, "needs 5 parameters", line_number);
+			return 0;
+		}
+		std::string path = tok(1);
+		const size_t first = path.find_first_not_of('/');
+		path.erase(0, first == std::string::npos ? path.size() : first);
+		if (!Contains(path, "data/pixmaps")) {
+			path.insert(0, "data/pixmaps/");
+		}
+		if (!FileExists(path)) {
+			// Older levels name tiles that now live in "data/pixmaps/old_pixmaps".
+			path.insert(path.size() < 12 ? path.size() : 12, "/old_pixmaps");
+			if (!FileExists(path)) {
+				PrintLinePrefix(line_number, false);
+				printf("file not found : %s/%s\n", "data/pixmaps", tok(1).c_str());
+				return 0;
+			}
+		}
+		if (!numbers_valid({2, 3})) {
+			return 0;
+		}
+		const std::string& kind = tok(4);
+		if (kind != "MASSIVE" && kind != "PASSIVE" && kind != "HALFMASSIVE") {
+			PrintLinePrefix(line_number, false);
+			printf("parameter five has to be MASSIVE, PASSIVE, or HALFMASSIVE\n");
+			return 0;
+		}
+		SDL_Surface* image = GetImage(CutFront(path, 13));
+		if (!image) {
+			// A file that does not decode is as useless as a missing one, and a
+			// tile without image could not be saved under its name.
+			PrintLinePrefix(line_number, false);
+			printf("file not found : %s/%s\n", "data/pixmaps", tok(1).c_str());
+			return 0;
+		}
+		cSprite* sprite = new cSprite(image, StringToInt(tok(2)), FileToGameY(StringToInt(tok(3))));
+		if (kind == "MASSIVE") {
+			AddMassiveObject(sprite);
+		} else if (kind == "PASSIVE") {
+			sprite->massive = false;
+			sprite->array = ARRAY_PASSIVE;
+			AddPassiveObject(sprite);
+		} else {
+			sprite->massive = false;
+			sprite->type = TYPE_HALFMASSIVE;
+			sprite->array = ARRAY_ACTIVE;
+			sprite->halfmassive = true;
+			if (keyword == "ClimbSprite") {
+				sprite->climbable = true;
+			}
+			AddActiveObject(sprite);
+		}
+		return 1;
+	}
+
+	if (keyword == "Enemy") {
+		if (count < 3) {
+			PrintCountError(keyword, "needs more than 2 parameters", line_number);
+			return 0;
+		}
+		if (!numbers_valid({2, 3})) {
+			return 0;
+		}
+		const double x = StringToInt(tok(2));
+		const double y = FileToGameY(StringToInt(tok(3)));
+		const std::string& kind = tok(1);
+		cSprite* enemy = nullptr;
+
+		if (kind == "SKWIB") {
+			if (count < 3 || count > 5) {
+				PrintLinePrefix(line_number, true);
+				printf("Error : %s %s\n", kind.c_str(), "needs 5 parameters");
+				return 0;
+			}
+			int color = SKWIB_BROWN;
+			if (count == 5) {
+				color = StringToInt(tok(4));
+				if (color != SKWIB_BROWN && color != SKWIB_BLUE) {
+					printf("Error : Skwib Color %d\n", color);
+					return 0;
+				}
+			}
+			enemy = new cSkwib(x, y, color);
+		} else if (kind == "RTURTLE" || kind == "TURTLE") {
+			if (count != 4) {
+				PrintLinePrefix(line_number, true);
+				printf("Error : %s %s\n", kind.c_str(), "needs 4 parameters");
+				return 0;
+			}
+			// Every turtle is the red one.
+			enemy = new cTurtle(x, y, 1);
+		} else if (kind == "JPIRANHA") {
+			if (count != 4 && count != 6) {
+				PrintLinePrefix(line_number, false);
+				printf("Error : %s %s\n", kind.c_str(), "needs 6 parameters");
+				return 0;
+			}
+			int dir = DIR_UP;
+			int distance = 200;
+			if (count == 6) {
+				if (!numbers_valid({4, 5})) {
+					return 0;
+				}
+				dir = StringToInt(tok(4));
+				distance = StringToInt(tok(5));
+			}
+			enemy = new cjPiranha(x, y, dir, distance);
+		} else if (kind == "DARTLE") {
+			if (count != 5) {
+				PrintLinePrefix(line_number, true);
+				printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "needs 5 parameters");
+				return 0;
+			}
+			const int dir = StringToInt(tok(4));
+			if (dir != 0 && dir != 1) {
+				PrintLinePrefix(line_number, false);
+				printf("Enemy DARTLE parameter 4 is not 1 or 0\n");
+				return 0;
+			}
+			enemy = new cdartle(x, y, dir);
+		} else if (kind == "REX") {
+			if (count != 4) {
+				PrintLinePrefix(line_number, true);
+				printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "needs 4 parameters");
+				return 0;
+			}
+			enemy = new cRex(x, y);
+		} else {
+			PrintLinePrefix(line_number, true);
+			printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "Unknown Enemy type");
+			return 0;
+		}
+		AddEnemyObject(enemy);
+		return 1;
+	}
+
+	if (keyword == "Goldpiece" || keyword == "Moon" || keyword == "GoldBox" || keyword == "SpinBox" ||
+	    keyword == "Cloud" || keyword == "EnemyStopper") {
+		double x = 0.0;
+		double y = 0.0;
+		if (!read_position(x, y)) {
+			return 0;
+		}
+		cSprite* object = nullptr;
+		if (keyword == "Goldpiece") {
+			object = new cGoldPiece(x, y);
+		} else if (keyword == "Moon") {
+			object = new cMoon(x, y);
+		} else if (keyword == "GoldBox") {
+			object = new cGoldBox(x, y);
+		} else if (keyword == "SpinBox") {
+			object = new cSpinBox(x, y);
+		} else if (keyword == "Cloud") {
+			object = new cCloud(x, y);
+		} else {
+			object = new cEnemyStopper(x, y);
+		}
+		AddActiveObject(object);
+		return 1;
+	}
+
+	if (keyword == "Levelexit") {
+		if (count < 3 || count > 5) {
+			PrintCountError(keyword, "needs 3-5 parameters", line_number);
+			return 0;
+		}
+		if (!numbers_valid({1, 2})) {
+			return 0;
+		}
+		const double x = StringToInt(tok(1));
+		const double y = FileToGameY(StringToInt(tok(2)));
+		if (count >= 4) {
+			if (!numbers_valid({3})) {
+				return 0;
+			}
+			const std::string destination = count == 5 ? tok(4) : std::string();
+			AddActiveObject(new cLevelExit(x, y, StringToInt(tok(3)), destination));
+			return 1;
+		}
+		// The old form: a door tile with a beam exit inside it.
+		cSprite* door = new cSprite(GetImage("game/level/door_yellow_1.png"), x, y);
+		door->massive = false;
+		door->array = ARRAY_PASSIVE;
+		AddPassiveObject(door);
+		AddActiveObject(new cLevelExit(x + 13.0, y + 60.0, LEVELEXIT_BEAM, ""));
+		return 1;
+	}
+
+	if (keyword == "BonusBox") {
+		if (count != 3 && count != 4) {
+			PrintCountError(keyword, "needs 3-4 parameters", line_number);
+			return 0;
+		}
+		if (!numbers_valid({1, 2})) {
+			return 0;
+		}
+		int box_type = TYPE_BONUSBOX_AUTO;
+		if (count == 4) {
+			if (tok(3) == "AUTO") {
+				box_type = TYPE_BONUSBOX_AUTO;
+			} else if (tok(3) == "LIFE") {
+				box_type = TYPE_BONUSBOX_LIFE;
+			} else {
+				PrintLinePrefix(line_number, false);
+				printf("Bonusbox type Error %s\n", tok(3).c_str());
+				return 0;
+			}
+		}
+		AddActiveObject(new cBonusBox(StringToInt(tok(1)), FileToGameY(StringToInt(tok(2))), box_type));
+		return 1;
+	}
+
+	if (keyword == "Player") {
+		double x = 0.0;
+		double y = 0.0;
+		if (!read_position(x, y)) {
+			return 0;
+		}
+		if (pPlayer) {
+			pPlayer->SetPos(x, y);
+			pPlayer->start_posx = x;
+			pPlayer->start_posy = y;
+		}
+		return 1;
+	}
+
+	if (keyword == "Music") {
+		if (count != 2) {
+			PrintCountError(keyword, "needs 2 parameters", line_number);
+			return 0;
+		}
+		if (tok(1).size() < 3) {
+			PrintLinePrefix(line_number, true);
+			printf("No valid Music file\n");
+			return 0;
+		}
+		std::string path = tok(1);
+		if (!Contains(path, "data/music")) {
+			path.insert(0, "data/music/");
+		}
+		SetMusic(path);
+		music_valid = FileExists(path);
+		if (!music_valid) {
+			// The music stays set, but the level plays none.
+			PrintLinePrefix(line_number, true);
+			printf("Music file not found : %s\n", path.c_str());
+		}
+		return 1;
+	}
+
+	if (keyword == "Mod_Camera") {
+		if (count != 4) {
+			PrintCountError(keyword, "needs 4 parameters", line_number);
+			return 0;
+		}
+		if (!numbers_valid({1, 2, 3})) {
+			return 0;
+		}
+		const int up = StringToInt(tok(1));
+		const int left = StringToInt(tok(2));
+		const int right = StringToInt(tok(3));
+		if (up >= 0 && up < 400) {
+			mod_camera_up = up;
+		} else {
+			printf("Warning : Mod_Camera_up not in a range between 0 - 400\n");
+		}
+		// The sideways modifiers take -199 to 299.
+		if (left > -200 && left < 300) {
+			mod_camera_left = left;
+		} else {
+			printf("Warning : Mod_Camera_left not in a range between -200 - 400\n");
+		}
+		if (right > -200 && right < 300) {
+			mod_camera_right = right;
+		} else {
+			printf("Warning : Mod_Camera_right not in a range between -200 - 400\n");
+		}
+		return 1;
+	}
+
+	if (keyword == "Background_Color" || keyword == "Background_color_1" || keyword == "Background_color_2") {
+		cColor color(0, 0, 0, 255);
+		if (!ParseColor(tokens, count, line_number, color)) {
+			return 0;
+		}
+		if (keyword != "Background_color_2") {
+			background->color_1 = color;
+		}
+		if (keyword != "Background_color_1") {
+			background->color_2 = color;
+		}
+		return 1;
+	}
+
+	if (keyword == "Background_image_1") {
+		if (count != 2) {
+			PrintLinePrefix(line_number, true);
+			printf("Line %d, error : %s %s\n", line_number, keyword.c_str(), "needs 2 parameters");
+			return 0;
+		}
+		const std::string& name = tok(1);
+		if (name.size() < 3) {
+			PrintLinePrefix(line_number, true);
+			printf("Not a valid Background_image_1 file\n");
+			return 0;
+		}
+		std::string test_path = name;
+		if (!Contains(test_path, "data/pixmaps")) {
+			test_path.insert(0, "data/pixmaps/");
+		}
+		if (!FileExists(test_path)) {
+			PrintLinePrefix(line_number, true);
+			printf("Background_image_1 file not found : %s\n", test_path.c_str());
+			return 0;
+		}
+		// The type stays: the picture shows only with Background_image_type 1.
+		background->SetImage(name, "");
+		return 1;
+	}
+
+	if (keyword == "Background_image_type") {
+		if (count != 2) {
+			PrintCountError(keyword, "needs 2 parameters", line_number);
+			return 0;
+		}
+		const int image_type = StringToInt(tok(1));
+		if (image_type < 1 || image_type > 5) {
+			PrintLinePrefix(line_number, true);
+			printf("Not a valid Background_image_type number ( %d )\n", image_type);
+			return 0;
+		}
+		background->SetType(image_type);
+		return 1;
+	}
+
+	if (keyword == "Levelengine_version") {
+		if (count != 2) {
+			PrintCountError(keyword, "needs 2 parameters", line_number);
+			return 0;
+		}
+		if (!numbers_valid({1})) {
+			return 0;
+		}
+		engine_version = StringToInt(tok(1));
+		return 1;
+	}
+
+	PrintLinePrefix(line_number, false);
+	printf("Unknown Command : %s\n", keyword.c_str());
+	return 0;
+}
+
+bool cLevel::ParseColor(const std::vector<std::string>& tokens, unsigned int count, int line_number, cColor& out)
+{
+	if (tokens.empty()) {
+		return false;
+	}
+	if (count != 4 || tokens.size() < 4) {
+		PrintCountError(tokens[0], "needs 4 parameters", line_number);
+		return false;
+	}
+	for (unsigned int i = 1; i <= 3; ++i) {
+		if (!IsValidNumber(tokens[i])) {
+			PrintNumberError(tokens[i], line_number);
+			return false;
+		}
+	}
+	static const char* const names[] = {"red", "green", "blue"};
+	Uint8 channels[3];
+	for (unsigned int i = 0; i < 3; ++i) {
+		const int value = StringToInt(tokens[i + 1]);
+		if (value < 0 || value > 255) {
+			printf("Warning : Background color %s is not between 0 - 255\n", names[i]);
+			channels[i] = 0;
+		} else {
+			channels[i] = static_cast<Uint8>(value);
+		}
+	}
+	out.red = channels[0];
+	out.green = channels[1];
+	out.blue = channels[2];
+	return true;
+}
+
+// printf into a string; the formats are the writer's own constants.
+static std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static std::string Format(const char* format, ...)
+{
+	va_list args;
+	va_start(args, format);
+	va_list copy;
+	va_copy(copy, args);
+	const int size = vsnprintf(nullptr, 0, format, copy);
+	va_end(copy);
+	std::string text;
+	if (size > 0) {
+		text.resize(static_cast<size_t>(size) + 1);
+		vsnprintf(&text[0], text.size(), format, args);
+		text.resize(static_cast<size_t>(size));
+	}
+	va_end(args);
+	return text;
+}
+
+// Appends one command line. A line the reader would refuse (and that would
+// end the reading of every line after it) is left out with a warning.
+static void AddLine(std::string& out, const std::string& line)
+{
+	const size_t end = line.find_last_not_of('\n');
+	const size_t length = end == std::string::npos ? 0 : end + 1;
+	if (length >= LEVEL_LINE_LIMIT) {
+		printf("Warning : Level line of %d characters not saved, the limit is %d : %.40s...\n",
+		       static_cast<int>(length), static_cast<int>(LEVEL_LINE_LIMIT) - 1, line.c_str());
+		return;
+	}
+	out += line;
+}
+
+// The file name of a tile's image, relative to "data/pixmaps".
+static std::string TileImageName(const cSprite* sprite)
+{
+	std::string name = pImageManager ? pImageManager->GetPath(sprite->start_image) : std::string();
+	if (name.compare(0, 12, "data/pixmaps") == 0) {
+		name = CutFront(name, 13);
+	}
+	return name;
+}
+
+static int StartX(const cSprite* sprite)
+{
+	return static_cast<int>(sprite->start_posx);
+}
+
+static int StartY(const cSprite* sprite)
+{
+	return GameToFileY(sprite->start_posy);
+}
+
+std::string cLevel::WriteText() const
+{
+	std::string out;
+	AddLine(out, Format("### Level Saved with %s V.%s ###\n", PRODUCT_NAME, GAME_VERSION));
+	AddLine(out, Format("### Level Saved on the %s\n", GetTimeString().c_str()));
+	AddLine(out, Format("Levelengine_version %d\n\n", 1));
+
+	const std::string music_name = CutFront(music, 11);
+	if (music_name != "land/land_1.ogg") {
+		AddLine(out, Format("Music %s\n", music_name.c_str()));
+	}
+	AddLine(out, Format("Mod_Camera %d %d %d\n", mod_camera_up, mod_camera_left, mod_camera_right));
+	AddLine(out, Format("Background_color_1 %d %d %d\n", background->color_1.red, background->color_1.green,
+	                    background->color_1.blue));
+	AddLine(out, Format("Background_color_2 %d %d %d\n\n", background->color_2.red, background->color_2.green,
+	                    background->color_2.blue));
+	if (background->image_type != 0 && background->image_1_name.size() > 3) {
+		AddLine(out, Format("Background_image_type %d\n", background->image_type));
+		AddLine(out, Format("Background_image_1 %s\n\n", background->image_1_name.c_str()));
+	}
+	if (pPlayer) {
+		AddLine(out, Format("Player %d %d\n\n", StartX(pPlayer), StartY(pPlayer)));
+	}
+
+	out += "### Massive Objects ###\n";
+	for (const cSprite* obj : MassiveObjects) {
+		if (obj) {
+			AddLine(out, Format("Sprite %s %d %d MASSIVE\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj)));
+		}
+	}
+	out += "\n### Passive Objects ###\n";
+	for (const cSprite* obj : PassiveObjects) {
+		if (obj) {
+			AddLine(out, Format("Sprite %s %d %d PASSIVE\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj)));
+		}
+	}
+
+	out += "\n### Enemy Objects ###\n";
+	for (const cSprite* obj : EnemyObjects) {
+		if (!obj) {
+			continue;
+		}
+		const int x = StartX(obj);
+		const int y = StartY(obj);
+		if (obj->type == TYPE_SKWIB) {
+			if (const cSkwib* skwib = dynamic_cast<const cSkwib*>(obj)) {
+				AddLine(out, Format("Enemy %s %d %d %d\n", "SKWIB", x, y, skwib->color));
+			}
+		} else if (obj->type == TYPE_TURTLE) {
+			AddLine(out, Format("Enemy %s %d %d\n", "TURTLE", x, y));
+		} else if (obj->type == TYPE_JPIRANHA) {
+			if (const cjPiranha* plant = dynamic_cast<const cjPiranha*>(obj)) {
+				AddLine(out, Format("Enemy %s %d %d %d %d\n", "JPIRANHA", x, y, plant->direction,
+				                    static_cast<int>(plant->max_distance)));
+			}
+		} else if (obj->type == TYPE_DARTLE) {
+			AddLine(out, Format("Enemy %s %d %d %d\n", "DARTLE", x, y, obj->direction));
+		} else if (obj->type == TYPE_REX) {
+			AddLine(out, Format("Enemy %s %d %d\n", "REX", x, y));
+		}
+	}
+
+	out += "\n### Active Objects ###\n";
+	for (const cSprite* obj : ActiveObjects) {
+		if (!obj) {
+			continue;
+		}
+		const int x = StartX(obj);
+		const int y = StartY(obj);
+		switch (obj->type) {
+		case TYPE_HALFMASSIVE:
+			AddLine(out, Format("%s %s %d %d HALFMASSIVE\n", obj->climbable ? "ClimbSprite" : "Sprite",
+			                    TileImageName(obj).c_str(), x, y));
+			break;
+		case TYPE_CLOUD: AddLine(out, Format("Cloud %d %d\n", x, y)); break;
+		case TYPE_GOLDPIECE:
+			if (!obj->spawned) {
+				AddLine(out, Format("Goldpiece %d %d\n", x, y));
+			}
+			break;
+		case TYPE_LEVELEXIT:
+			if (const cLevelExit* exit = dynamic_cast<const cLevelExit*>(obj)) {
+				AddLine(out, Format("Levelexit %d %d %d %s\n", x, y, exit->exit_type, exit->destination.c_str()));
+			}
+			break;
+		case TYPE_ENEMYSTOPPER: AddLine(out, Format("EnemyStopper %d %d\n", x, y)); break;
+		case TYPE_GOLDBOX: AddLine(out, Format("GoldBox %d %d\n", x, y)); break;
+		case TYPE_BONUSBOX_AUTO: AddLine(out, Format("BonusBox %d %d AUTO\n", x, y)); break;
+		case TYPE_SPINBOX: AddLine(out, Format("SpinBox %d %d\n", x, y)); break;
+		case TYPE_BONUSBOX_LIFE: AddLine(out, Format("BonusBox %d %d LIFE\n", x, y)); break;
+		case TYPE_MOON:
+			if (!obj->spawned) {
+				AddLine(out, Format("Moon %d %d\n", x, y));
+			}
+			break;
+		default: break;
+		}
+	}
+	return out;
+}
