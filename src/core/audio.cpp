@@ -10,3 +10,8 @@ bool cAudio::Init()
 
 void cAudio::ResumeMusic() {}
 void cAudio::StartPendingMusic() {}
+
+bool cAudio::PlaySound(std::string, int, int)
+{
+	return false;
+}

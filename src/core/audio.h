@@ -2,6 +2,8 @@
 #ifndef QB_CORE_AUDIO_H
 #define QB_CORE_AUDIO_H
 
+#include <string>
+
 class cAudio {
 public:
 	cAudio();
@@ -10,6 +12,8 @@ public:
 	bool Init();
 	void ResumeMusic();
 	void StartPendingMusic();
+	// Plays a sound file once; channel -1 is the first free one, volume -1 the sound volume.
+	bool PlaySound(std::string filename, int channel = -1, int volume = -1);
 
 	bool sound_enabled;
 	bool music_enabled;

@@ -1,8 +1,11 @@
 #include "objects/player.h"
 
-cPlayer::cPlayer(double x, double y) : cObjectSprite(x, y)
+cPlayer::cPlayer(double x, double y)
+	: cObjectSprite(x, y), pobbin_type(POBBIN_SMALL), lives(3), gold(0), points(0)
 {
 	type = TYPE_PLAYER;
 }
 
 cPlayer::~cPlayer() {}
+
+void cPlayer::GetItem(int, bool) {}

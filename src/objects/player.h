@@ -4,10 +4,25 @@
 
 #include "core/sprite.h"
 
+enum PobbinType {
+	POBBIN_DEAD = 0,
+	POBBIN_SMALL = 1,
+	POBBIN_BIG = 2,
+	POBBIN_FIRE = 3
+};
+
 class cPlayer : public cObjectSprite {
 public:
 	cPlayer(double x = 0.0, double y = 0.0);
 	~cPlayer() override;
+
+	// The hero collected an item (a power-up, or the item box's falling item).
+	void GetItem(int item_type, bool force = false);
+
+	int pobbin_type;
+	int lives;
+	int gold;
+	int points;
 };
 
 #endif
