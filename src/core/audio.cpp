@@ -11,7 +11,7 @@ bool cAudio::Init()
 void cAudio::ResumeMusic() {}
 void cAudio::StartPendingMusic() {}
 
-bool cAudio::PlaySound(std::string, int, int)
+bool cAudio::PlaySound(const std::string&, int, int)
 {
 	return false;
 }

@@ -13,7 +13,7 @@ public:
 	void ResumeMusic();
 	void StartPendingMusic();
 	// Plays a sound file once; channel -1 is the first free one, volume -1 the sound volume.
-	bool PlaySound(std::string filename, int channel = -1, int volume = -1);
+	bool PlaySound(const std::string& filename, int channel = -1, int volume = -1);
 
 	bool sound_enabled;
 	bool music_enabled;
