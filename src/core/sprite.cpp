@@ -245,8 +245,3 @@ void cEnemyStopper::Draw(SDL_Surface* target)
 	        RectCoord(static_cast<double>(rect.x) + rect.w - cx), RectCoord(static_cast<double>(rect.y) + rect.h - cy),
 	        0, 0, 255, 126);
 }
-
-int cSprite::CollideCheck(int, int, int, int, bool, bool)
-{
-	return 1;
-}
