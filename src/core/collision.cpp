@@ -1,0 +1,562 @@
+// Which object blocks which, and how objects step through a level.
+#include "core/collision.h"
+
+#include <cstdint>
+
+#include "core/framerate.h"
+#include "core/globals.h"
+#include "core/joystick.h"
+#include "core/object_arrays.h"
+#include "core/preferences.h"
+#include "core/sprite.h"
+#include "objects/player.h"
+
+// ---------------------------------------------------------------------------
+// Plain overlap tests
+
+bool RectIntersect(const SDL_Rect* a, const SDL_Rect* b)
+{
+	if (!a || !b) {
+		return false;
+	}
+	return a->x < b->x + b->w && b->x < a->x + a->w && a->y < b->y + b->h && b->y < a->y + a->h;
+}
+
+// Distances and radii are clamped far beyond any level so that the squares
+// below cannot overflow, whatever a caller passes.
+static int64_t ClampFar(int64_t v)
+{
+	const int64_t limit = int64_t(1) << 30;
+	return v < -limit ? -limit : (v > limit ? limit : v);
+}
+
+static bool CirclesMeet(int64_t dx, int64_t dy, int64_t r, int64_t offset)
+{
+	dx = ClampFar(dx);
+	dy = ClampFar(dy);
+	r = ClampFar(r);
+	offset = ClampFar(offset);
+	return offset * offset >= dx * dx + dy * dy - r * r;
+}
+
+bool CircleCollisionSurfaces(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by, int offset)
+{
+	if (!a || !b) {
+		return false;
+	}
+	const int64_t dx = (int64_t(bx) + b->w / 2) - (int64_t(ax) + a->w / 2);
+	const int64_t dy = (int64_t(by) + b->h / 2) - (int64_t(ay) + a->h / 2);
+	const int64_t r = int64_t((a->w + a->h) / 4) + (b->w + b->h) / 4;
+	return CirclesMeet(dx, dy, r, offset);
+}
+
+bool CircleCollisionRects(SDL_Surface* a, SDL_Rect* a_rect, SDL_Surface* b, SDL_Rect* b_rect, int offset)
+{
+	if (!a_rect || !b_rect) {
+		return false;
+	}
+	if (!a || !b) {
+		return RectIntersect(a_rect, b_rect);
+	}
+	return CircleCollisionSurfaces(a, a_rect->x, a_rect->y, b, b_rect->x, b_rect->y, offset);
+}
+
+bool RectCollisionSurfaces(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by)
+{
+	const int64_t aw = a ? a->w : 0, ah = a ? a->h : 0;
+	const int64_t bw = b ? b->w : 0, bh = b ? b->h : 0;
+	return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+bool RectInside(const SDL_Rect* inner, const SDL_Rect* outer)
+{
+	if (!inner || !outer) {
+		return false;
+	}
+	return inner->x > outer->x && inner->y > outer->y && inner->x + inner->w < outer->x + outer->w &&
+	       inner->y + inner->h < outer->y + outer->h;
+}
+
+bool CircleCollision(int x1, int y1, int r1, int x2, int y2, int r2, int offset)
+{
+	return CirclesMeet(int64_t(x2) - x1, int64_t(y2) - y1, int64_t(r1) + r2, offset);
+}
+
+// ---------------------------------------------------------------------------
+// The collision test
+
+namespace {
+
+// A position truncated toward zero, kept far inside the int range so that
+// adding a size to it never overflows.
+int TruncPos(double pos)
+{
+	const double limit = 1073741824.0;
+	if (!(pos > -limit)) {
+		return -1073741824;  // also NaN
+	}
+	if (pos >= limit) {
+		return 1073741824;
+	}
+	return static_cast<int>(pos);
+}
+
+constexpr uint64_t Bit(int type) { return uint64_t(1) << type; }
+
+// The type sets below are bit masks over the type ids (all below 64); an
+// unknown id is in no set.
+inline bool InSet(uint64_t set, int type)
+{
+	return static_cast<unsigned>(type) < 64u && ((set >> type) & 1u);
+}
+
+bool IsPlayer(const cSprite* sprite)
+{
+	return pPlayer && sprite->uid == pPlayer->uid;
+}
+
+// Everything about the mover that decides what it collides with, worked out
+// once per test instead of once per item.
+struct Mover {
+	cSprite* sprite;
+	bool is_player;
+	bool test_active;
+	uint64_t active_pass;     // active item types this mover goes through
+	uint64_t soft_blockers;   // active item types that block without being massive or halfmassive
+	bool test_massive;
+	bool test_enemies;
+	uint64_t enemy_pass;      // enemy types this mover goes through
+	bool test_player;
+	bool enemy_array;
+	// The halfmassive rule looks at where the mover is now, not at the test rectangle.
+	bool falling;
+	int bottom;
+	double posx;
+	int posx_trunc;
+	int width;
+};
+
+Mover MakeMover(cSprite* s)
+{
+	Mover m;
+	const int type = s->type;
+	const bool mushroom = type == TYPE_MUSHROOM_RED || type == TYPE_MUSHROOM_GREEN;
+	const bool sliding_shell = type == TYPE_TURTLE && s->state == 2;
+
+	m.sprite = s;
+	m.is_player = IsPlayer(s);
+	m.enemy_array = s->array == ARRAY_ENEMY;
+
+	m.test_active = type != TYPE_DARTLE && type != TYPE_CLOUD;
+	m.active_pass = 0;
+	if (mushroom || type == TYPE_FIREBALL || sliding_shell) {
+		m.active_pass |= Bit(TYPE_ENEMYSTOPPER);
+	}
+	if (s->array == ARRAY_ACTIVE) {
+		m.active_pass |= Bit(TYPE_GOLDPIECE) | Bit(TYPE_BOUNCINGGOLDPIECE);
+	}
+	if (m.enemy_array) {
+		m.active_pass |= Bit(TYPE_MUSHROOM_RED) | Bit(TYPE_MUSHROOM_GREEN) | Bit(TYPE_MOON);
+	}
+	if (!m.is_player) {
+		m.active_pass |= Bit(TYPE_CLOUD);
+	}
+	m.soft_blockers =
+		m.is_player ? 0 : Bit(TYPE_ENEMYSTOPPER) | Bit(TYPE_MUSHROOM_RED) | Bit(TYPE_MUSHROOM_GREEN);
+
+	m.test_massive = type != TYPE_DARTLE && type != TYPE_JPIRANHA;
+
+	m.test_enemies = s->massive && !mushroom && type != TYPE_FIREPLANT;
+	m.enemy_pass = 0;
+	if (!m.is_player) {
+		m.enemy_pass |= Bit(TYPE_DARTLE);
+	}
+	if (m.enemy_array && !sliding_shell) {
+		m.enemy_pass |= Bit(TYPE_JPIRANHA);
+	}
+
+	m.test_player = pPlayer && s->massive && !m.is_player && type != TYPE_FIREBALL && !mushroom;
+
+	m.falling = s->vely >= 0.0;
+	m.bottom = TruncPos(s->posy) + s->rect.h;
+	m.posx = s->posx;
+	m.posx_trunc = TruncPos(s->posx);
+	m.width = s->rect.w;
+	return m;
+}
+
+// A halfmassive item holds only a mover that is not rising and is above it.
+inline bool HalfmassiveHolds(const Mover& m, const cSprite* item)
+{
+	return m.falling && m.bottom <= TruncPos(item->posy) && m.posx >= item->posx - m.width &&
+	       m.posx_trunc <= TruncPos(item->posx) + item->rect.w;
+}
+
+// The per-item filters below have no side effects and look at nothing but
+// the two objects, so a spatial search may later hand the scans any superset
+// of the candidates, in ascending index order, without changing a result.
+// Note that the circle test of enemies and the player can reach beyond the
+// images' rectangles (the radius is (w + h) / 4).
+
+inline bool ActiveItemTested(const Mover& m, const cSprite* item)
+{
+	if (item->uid == m.sprite->uid || InSet(m.active_pass, item->type)) {
+		return false;
+	}
+	if (!item->massive && !item->halfmassive && !InSet(m.soft_blockers, item->type)) {
+		return false;
+	}
+	if (item->climbable) {
+		return m.is_player;
+	}
+	return !item->halfmassive || HalfmassiveHolds(m, item);
+}
+
+inline bool EnemyItemTested(const Mover& m, const cSprite* item)
+{
+	return item->uid != m.sprite->uid && item->massive && !InSet(m.enemy_pass, item->type);
+}
+
+// Narrows a rectangle to the given fractions of its size, offset by the
+// given fractions, all taken from the unshrunk size and truncated.
+inline void Shrink(SDL_Rect& r, double fw, double fh, double fx, double fy)
+{
+	const int w = r.w;
+	const int h = r.h;
+	r.x = RectCoord(static_cast<double>(r.x) + static_cast<int>(fx * w));
+	r.y = RectCoord(static_cast<double>(r.y) + static_cast<int>(fy * h));
+	r.w = static_cast<Uint16>(fw * w);
+	r.h = static_cast<Uint16>(fh * h);
+}
+
+// Circles when either side asks for them and both have an image to measure;
+// otherwise the rectangles, shrunk as the caller says.
+inline bool BodiesMeet(const cSprite* mover, SDL_Rect& r, const cSprite* item, SDL_Rect& o, bool shrink,
+                       double fw, double fh, double fx, double fy)
+{
+	if ((mover->circle_collision || item->circle_collision) && mover->image && item->image) {
+		return CircleCollisionRects(mover->image, &r, item->image, &o, 0);
+	}
+	if (shrink) {
+		Shrink(o, fw, fh, fx, fy);
+	}
+	return RectIntersect(&r, &o);
+}
+
+inline void Record(cSprite* mover, SDL_Rect& r, SDL_Rect& o, int kind, int index)
+{
+	mover->SetCollisionDirection(&r, &o);
+	mover->collision_kind = kind;
+	mover->collision_index = index;
+}
+
+inline bool KeyHeld(int key)
+{
+	return key >= 0 && key < SDLK_LAST && KeyState[key];
+}
+
+bool ClimbKeyHeld()
+{
+	if (KeyState && pPreferences && (KeyHeld(pPreferences->Key_up) || KeyHeld(pPreferences->Key_down))) {
+		return true;
+	}
+	return pJoystick && (pJoystick->held_up || pJoystick->held_down);
+}
+
+// The player touched a climbable item; he can climb it when his upper
+// middle overlaps it.
+void CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
+{
+	const SDL_Rect& p = pPlayer->rect;
+	const int w = p.w - static_cast<int>(p.w * 0.8);
+	const int h = p.h - static_cast<int>(p.h * 0.7);
+	SDL_Rect climb;
+	climb.x = RectCoord(static_cast<double>(p.x) + w / 2);
+	climb.y = RectCoord(static_cast<double>(p.y) + h / 2);
+	climb.w = static_cast<Uint16>(w);
+	climb.h = static_cast<Uint16>(h);
+	if (!RectIntersect(&climb, &o)) {
+		return;
+	}
+	mover->collision_kind = COLLIDE_ACTIVE;
+	mover->collision_index = index;
+	if (ClimbKeyHeld()) {
+		pPlayer->StartClimbing();
+	}
+}
+
+// An enemy is told about a mover that ran into it from the front, or that
+// it caught up with from behind.
+void NotifyEnemy(cSprite* mover, cSprite* enemy)
+{
+	const double mv = mover->velx;
+	const double ev = enemy->velx;
+	const int dir = mover->collision_direction;
+	if ((mv > 0.0 && ev >= mv && dir == DIR_LEFT) || (mv < 0.0 && ev <= mv && dir == DIR_RIGHT) ||
+	    (mv > 0.0 && ev < 0.0) || (mv < 0.0 && ev > 0.0)) {
+		enemy->EnemyCollision(dir);
+	}
+}
+
+// The scans go by index and read the size at every step: a climbing start
+// or an enemy's reaction may change the arrays.
+
+bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
+{
+	for (size_t i = 0; i < ActiveObjects.size(); ++i) {
+		cSprite* item = ActiveObjects[i];
+		if (!item || !ActiveItemTested(m, item)) {
+			continue;
+		}
+		SDL_Rect o = item->rect;
+		if (!RectIntersect(&r, &o)) {
+			continue;
+		}
+		if (!only_check) {
+			Record(m.sprite, r, o, COLLIDE_ACTIVE, static_cast<int>(i));
+		}
+		if (!item->climbable) {
+			return true;
+		}
+		// Only the player gets here with a climbable item, and it never blocks.
+		CheckClimbing(m.sprite, o, static_cast<int>(i));
+	}
+	return false;
+}
+
+bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
+{
+	for (size_t i = 0; i < MassiveObjects.size(); ++i) {
+		cSprite* item = MassiveObjects[i];
+		if (!item || !item->massive || item->uid == m.sprite->uid) {
+			continue;
+		}
+		SDL_Rect o = item->rect;
+		if (!RectIntersect(&r, &o)) {
+			continue;
+		}
+		if (!only_check) {
+			Record(m.sprite, r, o, COLLIDE_MASSIVE, static_cast<int>(i));
+		}
+		return true;
+	}
+	return false;
+}
+
+bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
+{
+	// The player is spared the edges of an enemy's image; enemies among
+	// themselves a little less.
+	const bool shrink = m.is_player || m.enemy_array;
+	const double fw = m.is_player ? 0.6 : 0.8;
+	const double fh = m.is_player ? 0.5 : 0.8;
+	const double fx = m.is_player ? 0.2 : 0.1;
+	const double fy = m.is_player ? 0.25 : 0.1;
+
+	for (size_t i = 0; i < EnemyObjects.size(); ++i) {
+		cSprite* item = EnemyObjects[i];
+		if (!item || !EnemyItemTested(m, item)) {
+			continue;
+		}
+		SDL_Rect o = item->rect;
+		if (!BodiesMeet(m.sprite, r, item, o, shrink, fw, fh, fx, fy)) {
+			continue;
+		}
+		if (only_check) {
+			return true;
+		}
+		Record(m.sprite, r, o, COLLIDE_ENEMY, static_cast<int>(i));
+		NotifyEnemy(m.sprite, item);
+		return true;
+	}
+	return false;
+}
+
+bool TestPlayer(const Mover& m, SDL_Rect& r, bool only_check)
+{
+	SDL_Rect o = pPlayer->rect;
+	if (!BodiesMeet(m.sprite, r, pPlayer, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
+		return false;
+	}
+	if (!only_check) {
+		Record(m.sprite, r, o, COLLIDE_PLAYER, 0);
+	}
+	return true;
+}
+
+// The blocking object of the last recorded test is a halfmassive active object.
+bool HitHalfmassive(const cSprite* sprite)
+{
+	if (sprite->collision_kind != COLLIDE_ACTIVE) {
+		return false;
+	}
+	const cSprite* other = ObjectAt(ActiveObjects, sprite->collision_index);
+	return other && other->halfmassive;
+}
+
+}  // namespace
+
+int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debug_draw)
+{
+	SDL_Rect r = rect;
+	int dx = 0;
+	int dy = 0;
+	if (w > 0) {
+		dx = (static_cast<int>(rect.w) - w) / 2;
+		r.w = static_cast<Uint16>(w > 0xFFFF ? 0xFFFF : w);
+	}
+	if (h > 0) {
+		dy = (static_cast<int>(rect.h) - h) / 2;
+		r.h = static_cast<Uint16>(h > 0xFFFF ? 0xFFFF : h);
+	}
+	r.x = RectCoord(static_cast<double>(x) + dx);
+	r.y = RectCoord(static_cast<double>(y) + dy);
+
+	if (debug_draw && Screen) {
+		SDL_Rect shown = r;
+		shown.x = RectCoord(static_cast<double>(r.x) - static_cast<int>(CameraX));
+		shown.y = RectCoord(static_cast<double>(r.y) - static_cast<int>(CameraY));
+		SDL_FillRect(Screen, &shown, SDL_MapRGB(Screen->format, 0, 120, 0));
+	}
+
+	const Mover m = MakeMover(this);
+	// The first blocking object in this order wins.
+	if (m.test_active && ScanActive(m, r, only_check)) {
+		return 0;
+	}
+	if (m.test_massive && ScanMassive(m, r, only_check)) {
+		return 0;
+	}
+	if (m.test_enemies && ScanEnemies(m, r, only_check)) {
+		return 0;
+	}
+	if (m.test_player && TestPlayer(m, r, only_check)) {
+		return 0;
+	}
+	return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Movement
+
+int cSprite::Move(double vx, double vy, bool real, bool force)
+{
+	if (!real) {
+		vx *= Framerate.SpeedFactor;
+		vy *= Framerate.SpeedFactor;
+	}
+	if (force) {
+		posx += vx;
+		posy += vy;
+		return MOVE_NO_COLLISION;
+	}
+
+	const double target_x = posx + vx;
+	const double target_y = posy + vy;
+	// Steps of the object's own size while the way is free: no gap is ever
+	// skipped, and fast objects need few tests. From the first step that
+	// would collide on, one pixel at a time, recording what stops it.
+	int sx = rect.w;
+	int sy = rect.h;
+	if (sx == 0 || sy == 0) {
+		return MOVE_NO_COLLISION;
+	}
+
+	int result = MOVE_NO_COLLISION;
+	while (vx != 0.0 || vy != 0.0) {
+		if (vx != 0.0) {
+			const double next = vx > 0.0 ? posx + sx : posx - sx;
+			if (CollideCheck(TruncPos(next), TruncPos(posy), 0, 0, sx != 1)) {
+				posx = next;
+				if (vx > 0.0 ? posx >= target_x : posx <= target_x) {
+					posx = target_x;
+					vx = 0.0;
+				}
+			} else if (sx == 1) {
+				vx = 0.0;
+				result = result == MOVE_NO_COLLISION ? MOVE_BLOCKED_X : MOVE_BLOCKED_BOTH;
+			} else {
+				sx = 1;
+			}
+		}
+		if (vy != 0.0) {
+			const double next = vy > 0.0 ? posy + sy : posy - sy;
+			if (CollideCheck(TruncPos(posx), TruncPos(next), 0, 0, sy != 1)) {
+				posy = next;
+				if (vy > 0.0 ? posy >= target_y : posy <= target_y) {
+					posy = target_y;
+					vy = 0.0;
+				}
+			} else if (sy == 1) {
+				vy = 0.0;
+				result = result == MOVE_NO_COLLISION ? MOVE_BLOCKED_Y : MOVE_BLOCKED_BOTH;
+			} else {
+				sy = 1;
+			}
+		}
+	}
+	return result;
+}
+
+int cSprite::UpdatePosition()
+{
+	ResetCollision();
+	int result = MOVE_NO_COLLISION;
+	if (velx != 0.0 || vely != 0.0) {
+		result = Move(velx, vely, false, false);
+	}
+
+	// The level's left edge is a wall for everything but the bullet.
+	if (posx < 0.0 && type != TYPE_DARTLE) {
+		posx = 0.0;
+		collision_direction = DIR_LEFT;
+		return MOVE_BLOCKED_X;
+	}
+	if (IsPlayer(this) && pPlayer->god_mode && posy > 550.0) {
+		vely = -35.0;
+	}
+	return result;
+}
+
+void cSprite::PushOutOfMassive()
+{
+	const int x = TruncPos(posx);
+	const int y = TruncPos(posy);
+	if (CollideCheck(x, y, 0, 0, false) || collision_kind == COLLIDE_ENEMY || HitHalfmassive(this)) {
+		ResetCollision();
+		return;
+	}
+	const int half_w = rect.w / 2;
+	const int half_h = rect.h / 2;
+	if (CollideCheck(x + half_w, y, 0, 0, false)) {
+		Move(1.0, 0.0, true, false);
+	} else if (CollideCheck(x - half_w, y, 0, 0, false)) {
+		Move(-1.0, 0.0, true, false);
+	} else if (CollideCheck(x, y + half_h, 0, 0, false)) {
+		Move(0.0, 1.0, true, false);
+	} else if (CollideCheck(x, y - half_h, 0, 0, false)) {
+		Move(0.0, -1.0, true, false);
+	}
+	ResetCollision();
+}
+
+void cObjectSprite::CheckOnGround()
+{
+	if (vely <= -0.5) {
+		onground = GROUND_NONE;
+	} else {
+		// A one-pixel line directly under the object, 85 % of its width, centred.
+		const int x = TruncPos(posx);
+		const int y = TruncPos(posy) + rect.h / 2 + 1;
+		const int w = static_cast<int>(rect.w * 0.85);
+		if (CollideCheck(x, y, w, 1, false)) {
+			onground = GROUND_NONE;
+		} else if ((IsPlayer(this) && collision_kind != COLLIDE_ENEMY) ||
+		           (array == ARRAY_ENEMY && collision_kind != COLLIDE_PLAYER)) {
+			onground = HitHalfmassive(this) ? GROUND_HALFMASSIVE : GROUND_MASSIVE;
+		} else {
+			onground = GROUND_NONE;
+		}
+	}
+	ResetCollision();
+}
