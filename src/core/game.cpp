@@ -105,6 +105,7 @@ void InitGame(const std::string& level_file)
 	}
 
 	pAudio = new cAudio();
+	pPreferences->ApplyAudio();
 	pAudio->Init();
 
 	Screen = SDL_SetVideoMode(320, 240, 16, SDL_FULLSCREEN | SDL_RLEACCEL | SDL_HWACCEL);

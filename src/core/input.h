@@ -1,10 +1,35 @@
-// Event polling and the global key handling.
+// Event polling and the global key handling of level play.
 #ifndef QB_CORE_INPUT_H
 #define QB_CORE_INPUT_H
 
-// Empties the event queue, handling each event.
+#include <SDL.h>
+
+#include "core/pad_standin.h"
+
+// The three letters held down together that toggle god mode in a level.
+const SDLKey GODMODE_KEY_1 = SDLK_g;
+const SDLKey GODMODE_KEY_2 = SDLK_h;
+const SDLKey GODMODE_KEY_3 = SDLK_j;
+
+// The one way every event loop of the game takes its events: SDL_PollEvent,
+// with the keyboard standing in for the pad while none is open (see
+// pad_standin.h). `keys` says which keys stand for buttons in the calling
+// loop: STANDIN_MENU for the menus, the overworld, the text box, the value
+// boxes and the settings screen; STANDIN_LEVEL for level play; STANDIN_NONE
+// where every key must stay a key (the controls screen's key capture).
+bool PollEvent(SDL_Event* event, PadStandinKeys keys = STANDIN_MENU);
+
+// Once a pass of the main loop: the mouse position, then every pending event.
 void PollEvents();
-// Actions that last while a key is held.
+// A pressed key: load prompt ('l'), sound (F10) and music (F11) switches, the
+// main menu (Escape); in a level the rest goes to LevelKeyDown. Also called by
+// the pad handlers, the menus, the overworld and the editor.
+void KeyDown(SDLKey key);
+// The keys of level play, the debug keys and the editor's keys.
+void LevelKeyDown(SDLKey key);
+// A released key: stops walking and ducking.
+void KeyUp(SDLKey key);
+// Once a pass of the main loop: what held keys do every frame.
 void UpdateHeldKeys();
 
 #endif

@@ -1,5 +1,8 @@
 #include "core/preferences.h"
 
+#include "core/audio.h"
+#include "core/globals.h"
+
 cPreferences::cPreferences()
 {
 	Default();
@@ -28,4 +31,12 @@ void cPreferences::Default()
 	Joy_exit = 2;
 	Joy_item = 3;
 	level_dir = "data/levels";
+}
+
+void cPreferences::ApplyAudio()
+{
+	if (pAudio) {
+		pAudio->music_enabled = Music;
+		pAudio->sound_enabled = Sounds;
+	}
 }

@@ -1,6 +1,8 @@
 #include "editor/level_editor.h"
 
-cLevelEditor::cLevelEditor() {}
+cLevelEditor::cLevelEditor() : menu_count(0) {}
 cLevelEditor::~cLevelEditor() {}
 
 void cLevelEditor::Draw(SDL_Surface*) {}
+void cLevelEditor::CreateMenu() {}
+void cLevelEditor::CycleMassiveType() {}

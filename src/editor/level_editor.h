@@ -10,6 +10,12 @@ public:
 	~cLevelEditor();
 
 	void Draw(SDL_Surface* target);
+	// Builds the side menu's entries.
+	void CreateMenu();
+	// The selected tile goes passive, massive, halfmassive, climbable in turn.
+	void CycleMassiveType();
+
+	unsigned int menu_count;
 };
 
 #endif

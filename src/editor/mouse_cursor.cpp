@@ -1,8 +1,28 @@
 #include "editor/mouse_cursor.h"
 
-cMouseCursor::cMouseCursor(double x, double y) : cSprite(nullptr, x, y) {}
+cMouseCursor::cMouseCursor(double x, double y)
+	: cSprite(nullptr, x, y), camera_drag(false), selected_object(nullptr), copy_object(nullptr),
+	  grab_x(0), grab_y(0), left_pressed(false), right_pressed(false), middle_pressed(false),
+	  doubleclick_time(0.0)
+{
+}
+
 cMouseCursor::~cMouseCursor() {}
 
 void cMouseCursor::UpdateDoubleClick() {}
 void cMouseCursor::UpdatePosition() {}
 void cMouseCursor::UpdateSelected() {}
+
+int cMouseCursor::CollisionCheck(double, double)
+{
+	return 1;
+}
+
+void cMouseCursor::DoubleClick()
+{
+	doubleclick_time = 0.0;
+}
+
+void cMouseCursor::DeleteObject() {}
+void cMouseCursor::CopyObject(cSprite*, double, double) {}
+void cMouseCursor::ScrollCamera(Sint16, Sint16) {}

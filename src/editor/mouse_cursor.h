@@ -12,6 +12,22 @@ public:
 	void UpdateDoubleClick();
 	void UpdatePosition();
 	void UpdateSelected();
+	// The pick at a level point: 0 when something pickable lies there, 1 otherwise.
+	int CollisionCheck(double x, double y);
+	void DoubleClick();
+	// Deletes the object of the last pick.
+	void DeleteObject();
+	// Places a copy of source at (x, y) in the array it belongs to.
+	void CopyObject(cSprite* source, double x, double y);
+	// Camera-drag mode: the level scrolls under the pointer.
+	void ScrollCamera(Sint16 dx, Sint16 dy);
+
+	bool camera_drag;
+	cSprite* selected_object;
+	cSprite* copy_object;
+	int grab_x, grab_y;
+	bool left_pressed, right_pressed, middle_pressed;
+	double doubleclick_time;
 };
 
 #endif

@@ -21,7 +21,13 @@ public:
 	void Unload();
 	bool IsLoaded() const;
 	void Draw(int mode);
+	// Writes the level file; shows "Level %s saved".
+	void Save();
+	// The level file name, with or without the level directory and ".txt".
+	std::string GetLevelname(bool with_dir, bool with_end) const;
 
+	std::string music;
+	bool music_valid;
 	std::string levelfile;
 };
 

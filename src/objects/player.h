@@ -4,11 +4,15 @@
 
 #include "core/sprite.h"
 
-enum PobbinType {
-	POBBIN_DEAD = 0,
-	POBBIN_SMALL = 1,
-	POBBIN_BIG = 2,
-	POBBIN_FIRE = 3
+enum PobbinType { POBBIN_DEAD = 0, POBBIN_SMALL = 1, POBBIN_BIG = 2, POBBIN_FIRE = 3 };
+
+// Movement states, kept in cSprite::state.
+enum PlayerState {
+	PLAYER_STAND = 0,
+	PLAYER_WALK = 1,
+	PLAYER_FALL = 3,
+	PLAYER_JUMP = 5,
+	PLAYER_CLIMB = 6
 };
 
 class cPlayer : public cObjectSprite {
@@ -16,6 +20,14 @@ public:
 	cPlayer(double x = 0.0, double y = 0.0);
 	~cPlayer() override;
 
+	// The jump key was pressed: the jump starts on the ground within 8 frames.
+	void RequestJump();
+	void Jump(double power, double accel, double factor);
+	void StopWalking();
+	void StartDucking();
+	void StopDucking();
+	void ThrowFireball(int mode);
+	void FinishLevel();
 	// The collision test calls it when the hero overlaps the middle of a
 	// climbable object while up or down is held.
 	void StartClimbing();
@@ -27,6 +39,11 @@ public:
 	int lives;
 	int gold;
 	int points;
+	double jump_request;
+	bool bounce;
+	double jump_accel;
+	double jump_factor;
+	bool ducked;
 };
 
 #endif
