@@ -4,7 +4,9 @@
 #define QB_TESTS_HUD_HUD_TEST_H
 
 #include <SDL.h>
+#include <string>
 
+#include "core/audio.h"
 #include "core/globals.h"
 #include "support/fixture.h"
 #include "support/png.h"
@@ -38,6 +40,15 @@ protected:
 	}
 
 	void ClearScreen() { SDL_FillRect(Screen, nullptr, 0); }
+
+	// Sound on with the dummy driver: a sound file that is not there is
+	// reported by name, which shows what was played.
+	void EnableSound()
+	{
+		ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+		pAudio->sound_enabled = true;
+		ASSERT_TRUE(pAudio->Init());
+	}
 
 	// Pixels that are not black inside the rectangle (clipped to the screen).
 	static int LitPixels(int x, int y, int w, int h)
@@ -81,6 +92,17 @@ inline SDL_Color TextColor(SDL_Surface* text)
 	SDL_UnlockSurface(text);
 	c.r = c.g = c.b = 0;
 	return c;
+}
+
+// How often the sound file was asked for (see HudTest::EnableSound).
+inline int SoundsAsked(const std::string& printed, const std::string& file)
+{
+	const std::string line = "Couldn't find sound file : " + file + "\n";
+	int n = 0;
+	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
+		++n;
+	}
+	return n;
 }
 
 // The width the text takes in that font.

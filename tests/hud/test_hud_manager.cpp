@@ -145,7 +145,10 @@ TEST_F(HudManagerTest, GoldAtNinetyNinePlusOneGivesALifeAndFloatsOneUp)
 	pGoldDisplay->SetGold(99);
 	ASSERT_EQ(ActiveTexts(), 0);
 
+	EnableSound();
+	StdoutCapture out;
 	pGoldDisplay->AddGold(1);
+	EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/live_up.ogg"), 1);
 	EXPECT_EQ(pPlayer->gold, 0);
 	EXPECT_EQ(pPlayer->lives, 4);
 	EXPECT_STREQ(pGoldDisplay->text, "x0");

@@ -33,6 +33,8 @@ TEST_F(ItemBoxTest, StoresEachItemAtItsPlaceInTheBox)
 	EXPECT_EQ(pItemBox->item, 0);
 	ASSERT_NE(pItemBox->image, nullptr);  // the box picture from the cache
 
+	EnableSound();
+	StdoutCapture out;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 	ASSERT_NE(pItemBox->item_sprite->image, nullptr);
@@ -47,6 +49,7 @@ TEST_F(ItemBoxTest, StoresEachItemAtItsPlaceInTheBox)
 	EXPECT_EQ(DrawnItemPixels(), ITEM_W * ITEM_H);
 
 	pItemBox->SetItem(0);
+	EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/itembox_set.ogg"), 3);  // every value plays it
 	EXPECT_EQ(pItemBox->item, 0);
 	EXPECT_EQ(pItemBox->item_sprite->image, nullptr);
 	ClearScreen();
@@ -59,16 +62,21 @@ TEST_F(ItemBoxTest, TwoReleasesGiveOneFallFromWhereTheItemWasSeen)
 	CameraX = 500.0;
 	CameraY = -50.0;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
+	EnableSound();
+	StdoutCapture out;
 	pItemBox->Release();
 	pItemBox->Release();
+	EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/itembox_get.ogg"), 1);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 255.0);
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 651.0);
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, -29.0);
 
 	// An empty box releases nothing.
 	pItemBox->Clear();
+	StdoutCapture again;
 	pItemBox->Release();
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
+	EXPECT_EQ(SoundsAsked(again.Text(), "data/sounds/itembox_get.ogg"), 0);
 }
 
 TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
@@ -99,6 +107,25 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 	EXPECT_EQ(pItemBox->item, 0);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
+}
+
+TEST_F(ItemBoxTest, TheHeroCatchesTheFallingItem)
+{
+	CameraX = 1000.0;
+	pPlayer->rect = {RectCoord(1140.0), 60, 40, 60};  // where the hero was last drawn
+	pPlayer->pobbin_type = POBBIN_BIG;
+	pItemBox->SetItem(TYPE_MUSHROOM_RED);
+	pItemBox->Release();  // falls from level (1151, 21)
+	int frames = 0;
+	while (pItemBox->item != 0 && frames < 100) {
+		pItemBox->Update();
+		++frames;
+	}
+	// Caught on the first frame its 16 rows reach y 60: at y 45, after 6 frames.
+	EXPECT_EQ(frames, 6);
+	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
+	EXPECT_FALSE(pItemBox->blink_up);
+	EXPECT_EQ(pItemBox->item_sprite->collision_kind, COLLIDE_PLAYER);
 }
 
 TEST_F(ItemBoxTest, ResetPutsAFallingItemBackAndClearEmptiesTheBox)
