@@ -2,7 +2,27 @@
 #ifndef QB_CORE_EFFECTS_H
 #define QB_CORE_EFFECTS_H
 
-// Plays effect 1 to 8 (0 a random one) over what the screen shows.
-void PlayScreenEffect(int effect, double speed);
+#include <SDL.h>
+
+enum ScreenEffect {
+	EFFECT_RANDOM = 0,
+	EFFECT_FADE_BLACK = 1,
+	EFFECT_CURTAIN_SIDES = 2,
+	EFFECT_CURTAIN_TOP_BOTTOM = 3,
+	EFFECT_PIXEL_SMEAR = 4,
+	EFFECT_GROWING_SQUARES = 5,
+	EFFECT_BLACK_GRID = 6,
+	EFFECT_SLIDER = 7,
+	EFFECT_PIXELATION = 8
+};
+
+// Plays one transition over what the screen shows now and returns when it is
+// done (blocking, no input read). 0 picks one at random; an unknown number
+// only refreshes the frame timing. The speed scales the fade and the smear.
+void PlayScreenEffect(int effect = EFFECT_RANDOM, double speed = 1.0);
+
+// Waits until 1000 / fps milliseconds have passed since FrameLimiterTicks.
+void LimitFramerate(int fps);
+extern Uint32 FrameLimiterTicks;
 
 #endif

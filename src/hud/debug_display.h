@@ -2,19 +2,48 @@
 #ifndef QB_HUD_DEBUG_DISPLAY_H
 #define QB_HUD_DEBUG_DISPLAY_H
 
+#include <SDL.h>
 #include <string>
 
 #include "hud/status_text.h"
 
+// The level name the debug panel shows: the level file without the level
+// directory in front and ".txt" behind, each cut only when it is there.
+std::string DebugLevelName(const std::string& levelfile, const std::string& level_dir);
+
 class cDebugDisplay : public cStatusText {
 public:
+	// The longest message shown; longer ones are cut.
+	static const size_t MAX_TEXT = 499;
+	// The panel lines kept between frames: the level line, the four array
+	// counts, the four kind counts and "Other".
+	enum { PANEL_LEVEL = 0, PANEL_PASSIVE, PANEL_MASSIVE, PANEL_ENEMY, PANEL_ACTIVE, PANEL_HALFMASSIVE,
+	       PANEL_CLOUD, PANEL_GOLDBOX, PANEL_BONUSBOX, PANEL_OTHER, PANEL_LINES };
+
 	cDebugDisplay(double x = 0.0, double y = 0.0);
 	~cDebugDisplay() override;
 
+	// Counts down and draws the message.
+	void Update() override;
+	// The debug panel, once a frame while GameDebug is on.
 	void DrawDebugInfo();
 
+	// The message: written by the caller together with counter.
 	std::string text;
+	// The message in image and shadow.
+	std::string last_text;
+	// The level file whose line the panel holds.
+	std::string last_levelfile;
+	// Image and shadow of each kept panel line.
+	SDL_Surface* panel_images[PANEL_LINES][2];
+	// Frames the message stays on screen.
 	double counter;
+
+private:
+	// Draws one panel line at the cursor and moves the cursor below it.
+	void DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y);
+	// Renders a kept line again, then draws it.
+	void DrawKeptLine(int line, const char* line_text, int x, int& y);
 };
 
 #endif

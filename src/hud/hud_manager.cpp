@@ -1,27 +1,123 @@
 #include "hud/hud_manager.h"
 
 #include "core/globals.h"
-#include "core/preferences.h"
 #include "hud/debug_display.h"
+#include "hud/gold_display.h"
+#include "hud/item_box.h"
+#include "hud/live_display.h"
+#include "hud/menu_background.h"
+#include "hud/player_points.h"
+#include "hud/status_text.h"
+#include "hud/time_display.h"
+#include "objects/player.h"
 
-cHudManager::cHudManager()
+cHudManager::cHudManager() : loaded(false)
 {
-	const int w = pPreferences ? pPreferences->Screen_W : 320;
-	pDebugDisplay = new cDebugDisplay(w / 2 - 100, 80);
+	Load();
 }
 
 cHudManager::~cHudManager()
 {
-	delete pDebugDisplay;
-	pDebugDisplay = nullptr;
+	Clear();
 }
 
-void cHudManager::Load() {}
-void cHudManager::Update() {}
-
-cTimeDisplay::cTimeDisplay(double x, double y) : cStatusText(x, y), counter(-1.0)
+void cHudManager::Load()
 {
-	type = TYPE_TIMEDISPLAY;
+	if (loaded) {
+		Refresh();
+		return;
+	}
+	Clear();
+	const Uint16 w = HudScreenW();
+
+	Add(new cMenuBackground(25, 15));
+
+	pPointsDisplay = new cPlayerPoints(50, 18);
+	Add(pPointsDisplay);
+	pPointsDisplay->SetPoints(pPlayer ? pPlayer->points : 0);
+
+	pTimeDisplay = new cTimeDisplay(w - w / 3, 18);
+	Add(pTimeDisplay);
+
+	pDebugDisplay = new cDebugDisplay(w / 2 - 100, 80);
+	Add(pDebugDisplay);
+
+	pLiveDisplay = new cLiveDisplay(w - w / 10, 18);
+	Add(pLiveDisplay);
+	if (pPlayer) {
+		pLiveDisplay->SetLives(pPlayer->lives);
+	}
+
+	pGoldDisplay = new cGoldDisplay(280, 18);
+	Add(pGoldDisplay);
+	if (pPlayer) {
+		pGoldDisplay->SetGold(pPlayer->gold);
+	}
+
+	pItemBox = new cItemBox(w / 2 - 20, 10);
+	Add(pItemBox);
+
+	loaded = true;
 }
 
-cTimeDisplay::~cTimeDisplay() {}
+void cHudManager::Refresh()
+{
+	if (pPlayer) {
+		if (pLiveDisplay) {
+			pLiveDisplay->SetLives(pPlayer->lives);
+		}
+		if (pGoldDisplay) {
+			pGoldDisplay->SetGold(pPlayer->gold);
+		}
+		if (pPointsDisplay) {
+			pPointsDisplay->AddPoints(0, 0, 0);
+		}
+	}
+	if (pTimeDisplay) {
+		pTimeDisplay->Update();
+	}
+	if (pDebugDisplay) {
+		pDebugDisplay->Update();
+	}
+	if (pItemBox) {
+		pItemBox->Update();
+	}
+}
+
+void cHudManager::Update()
+{
+	// By index: a display may show a message that draws the HUD again.
+	for (size_t i = 0; i < objects.size(); ++i) {
+		if (objects[i]) {
+			objects[i]->Update();
+		}
+	}
+}
+
+void cHudManager::Clear()
+{
+	if (objects.empty()) {
+		return;
+	}
+	for (cSprite* object : objects) {
+		delete object;
+	}
+	objects.clear();
+	pPointsDisplay = nullptr;
+	pTimeDisplay = nullptr;
+	pLiveDisplay = nullptr;
+	pGoldDisplay = nullptr;
+	pItemBox = nullptr;
+	pDebugDisplay = nullptr;
+	loaded = false;
+}
+
+void cHudManager::Add(cSprite* object)
+{
+	objects.push_back(object);
+}
+
+unsigned int cHudManager::Count() const
+{
+	return static_cast<unsigned int>(objects.size());
+}

@@ -2,25 +2,31 @@
 #ifndef QB_HUD_HUD_MANAGER_H
 #define QB_HUD_HUD_MANAGER_H
 
-#include "hud/status_text.h"
+#include <vector>
+
+class cSprite;
 
 class cHudManager {
 public:
+	// Builds the displays at once.
 	cHudManager();
 	~cHudManager();
 
+	// Builds the displays, or refreshes them when they exist.
 	void Load();
+	// Renders the player's values again and draws time, message and item box once.
+	void Refresh();
+	// Updates and draws every display, once a frame.
 	void Update();
-};
+	// Deletes the displays and forgets the display globals.
+	void Clear();
 
-// The level time.
-class cTimeDisplay : public cStatusText {
-public:
-	cTimeDisplay(double x = 0.0, double y = 0.0);
-	~cTimeDisplay() override;
+	void Add(cSprite* object);
+	unsigned int Count() const;
 
-	// Frames at 32 per second; -1.0 after the level was unloaded.
-	double counter;
+	bool loaded;
+	// Owned, in creation order (which is the drawing order).
+	std::vector<cSprite*> objects;
 };
 
 #endif

@@ -3,8 +3,8 @@
 #include "core/globals.h"
 
 cPlayer::cPlayer(double x, double y)
-	: cObjectSprite(x, y), pobbin_type(POBBIN_SMALL), god_mode(false), jump_request(0.0),
-	  bounce(false), jump_accel(4.5), jump_factor(0.06), ducked(false)
+	: cObjectSprite(x, y), pobbin_type(POBBIN_SMALL), god_mode(false), lives(3), gold(0), points(0),
+	  jump_request(0.0), bounce(false), jump_accel(4.5), jump_factor(0.06), ducked(false)
 {
 	type = TYPE_PLAYER;
 	state = PLAYER_FALL;
@@ -61,3 +61,4 @@ void cPlayer::StopDucking()
 void cPlayer::ThrowFireball(int) {}
 void cPlayer::FinishLevel() {}
 void cPlayer::StartClimbing() {}
+void cPlayer::GetItem(int, bool) {}

@@ -31,9 +31,14 @@ public:
 	// The collision test calls it when the hero overlaps the middle of a
 	// climbable object while up or down is held.
 	void StartClimbing();
+	// The hero collected an item (a power-up, or the item box's falling item).
+	void GetItem(int item_type, bool force = false);
 
 	int pobbin_type;
 	bool god_mode;
+	int lives;
+	int gold;
+	int points;
 	double jump_request;
 	bool bounce;
 	double jump_accel;

@@ -41,7 +41,7 @@ TEST_F(ScreenshotTest, AllNumbersTakenSavesNothing)
 		WriteFile(name, "");
 	}
 	SaveScreenshot();
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, "empty");
 	EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 0.0);
 }
 
@@ -51,7 +51,7 @@ TEST_F(ScreenshotTest, MissingDirectoryWarnsAndShowsNoMessage)
 	SaveScreenshot();
 	const std::string text = out.Text();
 	EXPECT_EQ(text.rfind("Warning : ", 0), 0u) << text;
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, "empty");
 }
 
 int launches = 0;

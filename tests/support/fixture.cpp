@@ -123,6 +123,20 @@ void LinkGameData()
 	}
 }
 
+bool OpenGameFonts()
+{
+	if (!TTF_WasInit() && TTF_Init() == -1) {
+		return false;
+	}
+	if (!Font) {
+		Font = TTF_OpenFont(QB_SOURCE_DIR "/data/font/bluebold.ttf", 26);
+	}
+	if (!FontSmall) {
+		FontSmall = TTF_OpenFont(QB_SOURCE_DIR "/data/font/bluebold.ttf", 16);
+	}
+	return Font && FontSmall;
+}
+
 void WriteFile(const std::string& path, const std::string& text)
 {
 	std::ofstream out(path, std::ios::binary);

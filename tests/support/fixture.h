@@ -43,6 +43,10 @@ private:
 // Links the repository's data directory into the working directory.
 void LinkGameData();
 
+// Opens the game's font into Font (26 pt) and FontSmall (16 pt) from the
+// repository, as start-up does; false when that fails.
+bool OpenGameFonts();
+
 // Writes a text file (relative to the working directory).
 void WriteFile(const std::string& path, const std::string& text);
 std::string ReadFile(const std::string& path);

@@ -1,0 +1,116 @@
+// The game's singletons with the fonts open and small stand-in pictures for
+// the HUD's icons, the item box and its items.
+#ifndef QB_TESTS_HUD_HUD_TEST_H
+#define QB_TESTS_HUD_HUD_TEST_H
+
+#include <SDL.h>
+#include <string>
+
+#include "core/audio.h"
+#include "core/globals.h"
+#include "support/fixture.h"
+#include "support/png.h"
+
+// Sizes of the stand-in pictures.
+const int HEAD_W = 12, HEAD_H = 14;
+const int GOLD_W = 8, GOLD_H = 9;
+const int BOX_W = 40, BOX_H = 40;
+const int ITEM_W = 16, ITEM_H = 16;
+
+inline void WriteHudPictures()
+{
+	WriteSolidPng("data/pixmaps/game/ludro_l.png", HEAD_W, HEAD_H, 0, 0, 255, 255, true);
+	WriteSolidPng("data/pixmaps/game/gold_m.png", GOLD_W, GOLD_H, 255, 255, 0, 255, true);
+	// See-through, so that a resting item shows through the box.
+	WriteSolidPng("data/pixmaps/game/itembox.png", BOX_W, BOX_H, 0, 0, 0, 0, true);
+	WriteSolidPng("data/pixmaps/game/items/mushroom_red.png", ITEM_W, ITEM_H, 255, 0, 0, 255, true);
+	WriteSolidPng("data/pixmaps/game/items/flower_red_1.png", ITEM_W, ITEM_H, 255, 0, 0, 255, true);
+}
+
+class HudTest : public GameTest {
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(OpenGameFonts());
+		WriteHudPictures();
+		GameTest::SetUp();
+		GameMode = MODE_LEVEL;
+		EditorEnabled = 0;
+		CameraX = CameraY = 0.0;
+	}
+
+	void ClearScreen() { SDL_FillRect(Screen, nullptr, 0); }
+
+	// Sound on with the dummy driver: a sound file that is not there is
+	// reported by name, which shows what was played.
+	void EnableSound()
+	{
+		ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+		pAudio->sound_enabled = true;
+		ASSERT_TRUE(pAudio->Init());
+	}
+
+	// Pixels that are not black inside the rectangle (clipped to the screen).
+	static int LitPixels(int x, int y, int w, int h)
+	{
+		int lit = 0;
+		SDL_LockSurface(Screen);
+		for (int py = y; py < y + h; ++py) {
+			for (int px = x; px < x + w; ++px) {
+				if (px < 0 || py < 0 || px >= Screen->w || py >= Screen->h) {
+					continue;
+				}
+				const Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + py * Screen->pitch);
+				lit += row[px] != 0;
+			}
+		}
+		SDL_UnlockSurface(Screen);
+		return lit;
+	}
+};
+
+// The colour of a blended text: every covered pixel carries the text colour,
+// only its alpha changes.
+inline SDL_Color TextColor(SDL_Surface* text)
+{
+	SDL_Color c = {0, 0, 0, 0};
+	if (!text) {
+		return c;
+	}
+	SDL_LockSurface(text);
+	for (int y = 0; y < text->h; ++y) {
+		const Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(text->pixels) + y * text->pitch);
+		for (int x = 0; x < text->w; ++x) {
+			Uint8 a;
+			SDL_GetRGBA(row[x], text->format, &c.r, &c.g, &c.b, &a);
+			if (a == 255) {
+				SDL_UnlockSurface(text);
+				return c;
+			}
+		}
+	}
+	SDL_UnlockSurface(text);
+	c.r = c.g = c.b = 0;
+	return c;
+}
+
+// How often the sound file was asked for (see HudTest::EnableSound).
+inline int SoundsAsked(const std::string& printed, const std::string& file)
+{
+	const std::string line = "Couldn't find sound file : " + file + "\n";
+	int n = 0;
+	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
+		++n;
+	}
+	return n;
+}
+
+// The width the text takes in that font.
+inline int TextWidth(TTF_Font* font, const char* text)
+{
+	int w = 0, h = 0;
+	TTF_SizeText(font, text, &w, &h);
+	return w;
+}
+
+#endif
