@@ -20,6 +20,10 @@ public:
 	int exit_type;
 	// A level path as cLevel::Load takes it; empty: the exit finishes the level.
 	std::string destination;
+
+private:
+	bool BeamActivated() const;
+	bool WarpActivated() const;
 };
 
 #endif

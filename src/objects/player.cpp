@@ -4,14 +4,18 @@
 
 cPlayer::cPlayer(double x, double y)
 	: cObjectSprite(x, y), pobbin_type(POBBIN_SMALL), god_mode(false), lives(3), gold(0), points(0),
-	  jump_request(0.0), bounce(false), jump_accel(4.5), jump_factor(0.06), ducked(false)
+	  jump_request(0.0), bounce(false), jump_accel(4.5), jump_factor(0.06), ducked(false),
+	  invincible(0.0)
 {
 	type = TYPE_PLAYER;
 	state = PLAYER_FALL;
 	direction = DIR_RIGHT;
 }
 
-cPlayer::~cPlayer() {}
+cPlayer::~cPlayer()
+{
+	ClearFireballs();
+}
 
 void cPlayer::RequestJump()
 {
@@ -58,7 +62,13 @@ void cPlayer::StopDucking()
 	state = PLAYER_STAND;
 }
 
-void cPlayer::ThrowFireball(int) {}
 void cPlayer::FinishLevel() {}
+
+void cPlayer::DrawImage(int slot)
+{
+	SetImageNum(slot);
+	Draw(Screen);
+}
+
 void cPlayer::StartClimbing() {}
 void cPlayer::GetItem(int, bool) {}

@@ -2,7 +2,11 @@
 #ifndef QB_OBJECTS_PLAYER_H
 #define QB_OBJECTS_PLAYER_H
 
+#include <vector>
+
 #include "core/sprite.h"
+
+class cFireball;
 
 enum PobbinType { POBBIN_DEAD = 0, POBBIN_SMALL = 1, POBBIN_BIG = 2, POBBIN_FIRE = 3 };
 
@@ -26,7 +30,10 @@ public:
 	void StopWalking();
 	void StartDucking();
 	void StopDucking();
+	// Mode 0 one fireball, mode 1 the ring of ten.
 	void ThrowFireball(int mode);
+	void ClearFireballs();
+	void DrawImage(int slot);
 	void FinishLevel();
 	// The collision test calls it when the hero overlaps the middle of a
 	// climbable object while up or down is held.
@@ -44,6 +51,9 @@ public:
 	double jump_accel;
 	double jump_factor;
 	bool ducked;
+	double invincible;
+	// Owned by the player, not by an object array.
+	std::vector<cFireball*> fireballs;
 };
 
 #endif
