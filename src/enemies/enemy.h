@@ -4,6 +4,17 @@
 
 #include "core/sprite.h"
 
+// What every enemy shares:
+// - A dead enemy's Update only runs DieStep while it is visible.
+// - PlayerCollision (direction) reports a contact with the hero: DIR_DOWN from
+//   the hero's update is a stomp; the enemy's own update reports its own
+//   collision direction; DIR_UNDEFINED is ignored. A contact that hurts the
+//   hero calls pPlayer->DownGrade(), which may kill him and unload the level,
+//   or even load another one. ReportPlayerContact tells whether the enemy still
+//   belongs to the running level afterwards; if not, it must not touch itself.
+// - Turning is velx = -velx and at once a second Move in the new direction.
+//   The level's left edge is a wall: UpdatePosition puts the enemy back at x 0.
+// - DownGrade kills: dead set, massive cleared, the dead image chosen.
 class cEnemy : public cObjectSprite {
 public:
 	cEnemy(double x = 0.0, double y = 0.0);
@@ -15,6 +26,14 @@ public:
 	bool dead;
 	double anim_counter;
 	double state_counter;
+
+protected:
+	// Calls PlayerCollision (direction). False when the level this enemy
+	// belongs to was unloaded meanwhile (the enemy is then retired, not yet
+	// freed): the caller returns at once.
+	bool ReportPlayerContact(int direction);
+	// The enemy still belongs to the level that was running at generation.
+	static bool LevelKept(unsigned int generation);
 };
 
 #endif

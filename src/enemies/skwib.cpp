@@ -2,7 +2,16 @@
 
 #include <cstdio>
 
+#include "core/audio.h"
+#include "core/framerate.h"
+#include "core/globals.h"
+#include "core/object_arrays.h"
 #include "core/video.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
+
+// Images: the two walking frames, then the flattened Skwib.
+enum { SKWIB_IMAGE_R = 0, SKWIB_IMAGE_L = 1, SKWIB_IMAGE_DEAD = 2 };
 
 cSkwib::cSkwib(double x, double y, int new_color) : cEnemy(x, y), color(new_color), walk_period(0)
 {
@@ -29,8 +38,128 @@ cSkwib::cSkwib(double x, double y, int new_color) : cEnemy(x, y), color(new_colo
 	for (const char* name : {"r.png", "l.png", "dead.png"}) {
 		images.push_back(GetImage(std::string(dir) + name));
 	}
-	SetImageNum(0);
+	SetImageNum(SKWIB_IMAGE_R);
 	SetPos(x, y);
 }
 
 cSkwib::~cSkwib() = default;
+
+void cSkwib::Turn()
+{
+	velx = -velx;
+	Move(velx, vely, false, false);
+}
+
+void cSkwib::Update()
+{
+	if (dead) {
+		if (visible) {
+			DieStep();
+		}
+		return;
+	}
+	const unsigned int generation = LevelGeneration;
+
+	anim_counter += Framerate.SpeedFactor;
+	if (anim_counter > walk_period) {
+		anim_counter = 1.0;
+	}
+	SetImageNum(anim_counter <= walk_period / 2 ? SKWIB_IMAGE_L : SKWIB_IMAGE_R);
+
+	// The fall speeds itself up, up to 25 a frame.
+	CheckOnGround();
+	if (onground == GROUND_NONE) {
+		if (vely < 25.0) {
+			AddVelocity(0.0, 2.0 + 0.05 * vely);
+		}
+	} else if (vely > 0.0) {
+		vely = 0.0;
+	}
+
+	if (UpdatePosition() != MOVE_NO_COLLISION) {
+		// Nothing recorded (the level's left edge) or the hero: only the
+		// edge turns it. Landing on the ground never does.
+		if (collision_kind == COLLIDE_NONE || collision_kind == COLLIDE_PLAYER) {
+			if (posx < 1.0) {
+				Turn();
+			}
+		} else if (collision_direction == DIR_LEFT || collision_direction == DIR_RIGHT) {
+			Turn();
+		}
+
+		// Walking into the hero hurts him, and the Skwib walks away.
+		if (collision_kind == COLLIDE_PLAYER && massive) {
+			if (!ReportPlayerContact(collision_direction)) {
+				return;
+			}
+			if (collision_direction != DIR_UNDEFINED) {
+				velx = -velx;
+			}
+			Move(velx, vely, false, false);
+		}
+	}
+
+	if (LevelKept(generation) && !dead && image) {
+		Draw(Screen);
+	}
+}
+
+void cSkwib::PlayerCollision(int new_direction)
+{
+	if (new_direction == DIR_DOWN) {
+		// Stomped.
+		if (pAudio) {
+			pAudio->PlaySound("data/sounds/stomp_2.ogg");
+		}
+		DownGrade();
+		if (!pPlayer) {
+			return;
+		}
+		pPlayer->bounce = true;
+		int points = 0;
+		if (color == SKWIB_BROWN) {
+			points = 10;
+		} else if (color == SKWIB_BLUE) {
+			points = 50;
+		} else {
+			printf("Error : Skwib type : %d\n", type);
+			return;
+		}
+		if (pPointsDisplay) {
+			pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
+		}
+	} else if (new_direction == DIR_LEFT || new_direction == DIR_RIGHT || new_direction == DIR_UP) {
+		if (!dead && pPlayer) {
+			pPlayer->DownGrade();
+		}
+	}
+}
+
+void cSkwib::EnemyCollision(int new_direction)
+{
+	// Something ran into it from the side it walks toward.
+	if ((new_direction == DIR_LEFT && velx > 0.0) || (new_direction == DIR_RIGHT && velx < 0.0)) {
+		velx = -velx;
+	}
+}
+
+void cSkwib::DownGrade()
+{
+	dead = true;
+	massive = false;
+	SetImageNum(SKWIB_IMAGE_DEAD);
+	// The flat image rests on the ground where the walking one stood; without
+	// both pictures there is no height difference to make up.
+	if (images.size() > SKWIB_IMAGE_DEAD && images[SKWIB_IMAGE_L] && images[SKWIB_IMAGE_DEAD]) {
+		Move(0.0, images[SKWIB_IMAGE_L]->h - images[SKWIB_IMAGE_DEAD]->h, true, false);
+	}
+}
+
+void cSkwib::DieStep()
+{
+	state_counter += Framerate.SpeedFactor;
+	if (state_counter > 32.0) {
+		visible = false;
+	}
+	Draw(Screen);
+}

@@ -11,8 +11,18 @@ public:
 	cSkwib(double x, double y, int color);
 	~cSkwib() override;
 
+	void Update() override;
+	void PlayerCollision(int direction) override;
+	void EnemyCollision(int direction) override;
+	void DownGrade() override;
+	void DieStep() override;
+
 	int color;
 	unsigned int walk_period;
+
+private:
+	// Walks the other way, moving at once in the new direction.
+	void Turn();
 };
 
 #endif

@@ -70,7 +70,8 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	PollEvents();
 
 	EXPECT_EQ(pLevel->levelfile, c.loaded);
-	EXPECT_EQ(pDebugDisplay->text, c.message);
+	// A display that was never given a message holds "empty".
+	EXPECT_EQ(pDebugDisplay->text, c.message.empty() ? std::string("empty") : c.message);
 	if (!c.message.empty()) {
 		EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 64.0);
 	}
@@ -94,7 +95,7 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 	PushPadButton(PAD_BACK, true);
 	PollEvents();
 	EXPECT_EQ(pLevel->levelfile, "");
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, "empty");
 }
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------
@@ -211,7 +212,7 @@ TEST_F(InputTest, SaveKeySavesOnlyInTheEditor)
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	pLevel->levelfile = "levels/forest.txt";
 	Press(SDLK_s);
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, "empty");
 	EditorEnabled = 1;
 	Press(SDLK_s);
 	EXPECT_EQ(pDebugDisplay->text, "Level forest saved");
