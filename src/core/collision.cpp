@@ -175,7 +175,9 @@ Mover MakeMover(cSprite* s)
 		m.enemy_pass |= Bit(TYPE_JPIRANHA);
 	}
 
-	m.test_player = pPlayer && s->massive && !m.is_player && type != TYPE_FIREBALL && !mushroom;
+	// A sliding shell that passes through the hero takes his type for one move.
+	m.test_player = pPlayer && s->massive && !m.is_player && type != TYPE_PLAYER && type != TYPE_FIREBALL &&
+	                !mushroom;
 
 	m.falling = s->vely >= 0.0;
 	m.bottom = TruncPos(s->posy) + s->rect.h;

@@ -10,6 +10,9 @@ public:
 	~cdartle() override;
 
 	void Update() override;
+	void PlayerCollision(int direction) override;
+	void DownGrade() override;
+	void DieStep() override;
 };
 
 #endif

@@ -1,6 +1,24 @@
 #include "enemies/rex.h"
 
+#include <cstdio>
+
+#include "core/audio.h"
+#include "core/framerate.h"
+#include "core/globals.h"
+#include "core/object_arrays.h"
 #include "core/video.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
+
+// The ten images: facing left, then the same facing right.
+enum {
+	REX_IMAGE_BIG_1 = 0,
+	REX_IMAGE_BIG_2 = 1,
+	REX_IMAGE_SMALL_1 = 2,
+	REX_IMAGE_SMALL_2 = 3,
+	REX_IMAGE_DEAD = 4,
+	REX_IMAGE_RIGHT = 5
+};
 
 cRex::cRex(double x, double y) : cEnemy(x, y), rex_state(REX_BIG), small_speed(6.0)
 {
@@ -14,8 +32,140 @@ cRex::cRex(double x, double y) : cEnemy(x, y), rex_state(REX_BIG), small_speed(6
 	for (const char* name : names) {
 		images.push_back(GetImage(std::string("enemy/rex/") + name));
 	}
-	SetImageNum(5);
+	SetImageNum(REX_IMAGE_RIGHT + REX_IMAGE_BIG_1);
 	SetPos(x, y);
 }
 
 cRex::~cRex() = default;
+
+int cRex::ImageHeight(unsigned int index) const
+{
+	return index < images.size() && images[index] ? images[index]->h : 0;
+}
+
+void cRex::Update()
+{
+	if (dead) {
+		if (visible) {
+			DieStep();
+		}
+		return;
+	}
+	if (pPlayer && (posx < pPlayer->posx - 4000.0 || posy < pPlayer->posy - 4000.0 ||
+	                posx > pPlayer->posx + 4000.0 || posy > pPlayer->posy + 4000.0)) {
+		return;
+	}
+
+	const bool big = rex_state == REX_BIG;
+	state_counter += Framerate.SpeedFactor;
+	if (state_counter > (big ? 8.0 : 6.0)) {
+		state_counter = 0.0;
+	}
+	const unsigned int side = velx < 0.0 ? 0 : REX_IMAGE_RIGHT;
+	if (big) {
+		SetImageNum(side + (state_counter < 4.0 ? REX_IMAGE_BIG_1 : REX_IMAGE_BIG_2));
+	} else {
+		SetImageNum(side + (state_counter < 3.0 ? REX_IMAGE_SMALL_1 : REX_IMAGE_SMALL_2));
+	}
+
+	CheckOnGround();
+	if (onground == GROUND_NONE) {
+		if (vely < 25.0) {
+			AddVelocity(0.0, 1.5 + 0.1 * vely);
+		}
+	} else {
+		vely = 0.0;
+	}
+
+	if (UpdatePosition() != MOVE_NO_COLLISION) {
+		// Whatever blocks it from the side turns it, the hero too.
+		if (collision_direction == DIR_LEFT || collision_direction == DIR_RIGHT || posx < 1.0) {
+			velx = -velx;
+			Move(velx, vely, false, false);
+		}
+		if (collision_kind == COLLIDE_PLAYER) {
+			if (!ReportPlayerContact(collision_direction)) {
+				return;
+			}
+			if (!dead && visible) {
+				Move(velx, vely, false, false);
+			}
+		}
+	}
+
+	if (!EnemyObjects.empty() && !dead && image) {
+		Draw(Screen);
+	}
+}
+
+void cRex::PlayerCollision(int new_direction)
+{
+	if (dead) {
+		return;
+	}
+	if (new_direction == DIR_DOWN) {
+		int points = 0;
+		if (rex_state == REX_BIG) {
+			points = 20;
+		} else if (rex_state == REX_SMALL) {
+			points = 40;
+		} else {
+			printf("Rex state error : %d\n", state);
+		}
+		if (points && pPointsDisplay && pPlayer) {
+			pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
+		}
+
+		if (rex_state == REX_BIG) {
+			state = 2;
+			state_counter = 0.0;
+			rex_state = REX_SMALL;
+			velx = velx < 0.0 ? -small_speed : small_speed;
+			// Its feet stay on the ground.
+			const unsigned int side = velx < 0.0 ? 0 : REX_IMAGE_RIGHT;
+			Move(0.0, ImageHeight(side + REX_IMAGE_BIG_2) - ImageHeight(side + REX_IMAGE_SMALL_1) - 1, true, true);
+		} else if (rex_state == REX_SMALL) {
+			DownGrade();
+		}
+
+		if (pAudio) {
+			pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
+		}
+		if (pPlayer) {
+			pPlayer->bounce = true;
+		}
+	} else if (new_direction == DIR_LEFT || new_direction == DIR_RIGHT) {
+		if (pPlayer) {
+			pPlayer->DownGrade();
+		}
+	}
+}
+
+void cRex::EnemyCollision(int new_direction)
+{
+	if ((new_direction == DIR_LEFT && velx > 0.0) || (new_direction == DIR_RIGHT && velx < 0.0)) {
+		velx = -velx;
+	}
+}
+
+void cRex::DownGrade()
+{
+	massive = false;
+	const int height = ImageHeight(rex_state == REX_BIG ? REX_IMAGE_BIG_2 : REX_IMAGE_SMALL_2);
+	Move(0.0, height - ImageHeight(REX_IMAGE_DEAD), true, true);
+	dead = true;
+	state = 0;
+	rex_state = 0;
+	SetImageNum(velx < 0.0 ? REX_IMAGE_DEAD : REX_IMAGE_RIGHT + REX_IMAGE_DEAD);
+	state_counter = 0.0;
+}
+
+void cRex::DieStep()
+{
+	// The dead rex shows for two seconds.
+	state_counter += Framerate.SpeedFactor;
+	if (state_counter > 64.0) {
+		visible = false;
+	}
+	Draw(Screen);
+}

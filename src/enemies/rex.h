@@ -11,8 +11,18 @@ public:
 	cRex(double x, double y);
 	~cRex() override;
 
+	void Update() override;
+	void PlayerCollision(int direction) override;
+	void EnemyCollision(int direction) override;
+	void DownGrade() override;
+	void DieStep() override;
+
 	int rex_state;
 	double small_speed;
+
+private:
+	// Height of one of the ten images, 0 when it is missing.
+	int ImageHeight(unsigned int index) const;
 };
 
 #endif

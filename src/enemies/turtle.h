@@ -11,9 +11,23 @@ public:
 	cTurtle(double x, double y, int color);
 	~cTurtle() override;
 
+	void Update() override;
+	void PlayerCollision(int direction) override;
+	void EnemyCollision(int direction) override;
+	void DownGrade() override;
+	void DieStep() override;
+
 	int turtle_state;
 	double shell_speed;
+	// Frames after a kick in which the sliding shell ignores the hero.
 	double kick_immunity;
+
+private:
+	void UpdateWalking();
+	void UpdateShell();
+	void UpdateSliding();
+	// Height of one of the twelve images, 0 when it is missing.
+	int ImageHeight(unsigned int index) const;
 };
 
 #endif

@@ -232,6 +232,19 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 				dir = StringToInt(tok(4));
 				distance = StringToInt(tok(5));
 			}
+			// Refused here rather than kept as a plant that vanishes from the
+			// saved file (a bad direction) or never turns back (the distance
+			// is unsigned in the plant).
+			if (dir != DIR_LEFT && dir != DIR_RIGHT && dir != DIR_UP && dir != DIR_DOWN) {
+				PrintLinePrefix(line_number, false);
+				printf("Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n");
+				return 0;
+			}
+			if (distance < 0) {
+				PrintLinePrefix(line_number, false);
+				printf("Enemy JPIRANHA parameter 5 is negative\n");
+				return 0;
+			}
 			enemy = new cjPiranha(x, y, dir, distance);
 		} else if (kind == "DARTLE") {
 			if (count != 5) {
