@@ -1,10 +1,12 @@
 """The five enemy kinds: Skwib, turtle, rex, jumping piranha and Dartle.
 
 Each kind has its own shape and main colour so that it reads at a glance:
-the Skwib a round furry walker (brown or blue), the turtle an upright
-walker with a red shell, the rex a violet dinosaur, the piranha an orange
-snapping head on a green stem, the Dartle a black bullet with red fins.
+the Skwib a round fuzzy walker with horns (brown or blue), the turtle an upright
+walker with a red shell, the rex a pink dinosaur, the piranha an orange
+snapping head on a green stem, the Dartle a grey dart with red feathers.
 """
+import math
+
 from gfx import Img, paint, ellipse, box_ellipse, rect, rrect, poly, line, fill, ramp
 
 
@@ -18,7 +20,7 @@ def _eye(img, x, y, look=1, angry=True, w=4, h=5):
             img.put(x - (1 if look >= 0 else 0) + i, yy, ramp("outline", 0))
 
 
-# ---- Skwib: a round furry walker, front view, feet taking turns
+# ---- Skwib: a round fuzzy walker with little horns, front view, feet taking turns
 
 def skwib(colour, frame):
     rn = "dirt" if colour == "brown" else "blue"
@@ -26,16 +28,25 @@ def skwib(colour, frame):
     for i, fx in enumerate((6, 17)):
         up = 2 if (i == 0) == (frame == 0) else 0
         paint(img, box_ellipse(fx - 2 + (-1 if i == 0 else 1) * (1 if up else 0), 20 - up, 9, 6), "black", "round")
-    body = box_ellipse(1, 1, 26, 22)
-    # a ragged fringe of fur on the upper half
-    for k in range(7):
-        body |= ellipse(4 + k * 3.4, 3.0 + abs(k - 3) * 0.9, 1.6, 2.2)
+    # two small horns, then the body with a fuzzy rim
+    body = box_ellipse(1, 4, 26, 19)
+    for k in range(9):
+        ang = math.pi * (0.1 + 0.8 * k / 8.0)
+        body |= ellipse(14 - 12.5 * math.cos(ang), 13.5 - 9 * math.sin(ang), 1.8, 1.8)
     paint(img, body, rn, "round")
-    _eye(img, 7, 8, look=1 if frame == 0 else -1)
-    _eye(img, 16, 8, look=1 if frame == 0 else -1)
-    # fangs
-    fill(img, {(11, 17), (12, 17), (12, 18), (16, 17), (15, 17), (15, 18)}, ramp("white", 4))
-    fill(img, rect(11, 16, 6, 1), ramp(rn, 0))
+    for hx, d in ((7, -1), (20, 1)):
+        paint(img, poly([(hx - 2.5, 7), (hx + 2.5 * d, 0), (hx + 2.5, 7)]), "cream", "round")
+    # big round eyes looking the way the feet go, a wide grin
+    look = 1 if frame == 0 else -1
+    for ex in (7, 16):
+        fill(img, box_ellipse(ex, 7, 6, 7), ramp("white", 4))
+        fill(img, rect(ex + 2 + look, 9, 2, 3), ramp("black", 0))
+        # a frowning lid over each eye, lower toward the middle
+        for i in range(6):
+            lid = 7 + (i if ex < 14 else 5 - i) // 3
+            for yy in range(7, lid + 1):
+                img.put(ex + i, yy, ramp(rn, 0) if yy == lid else ramp(rn, 2))
+    fill(img, {(x, 17 + (1 if 10 < x < 18 else 0)) for x in range(9, 20)}, ramp(rn, 0))
     return img
 
 
@@ -130,24 +141,24 @@ def rex_big(frame, mirror=False):
     img = Img(32, 48, mirror)
     legs = ((10, 47), (18, 47)) if frame == 0 else ((13, 46), (16, 47))
     # tail behind
-    paint(img, poly([(2, 30), (10, 22), (12, 34), (1, 36)]), "purple", "soft")
+    paint(img, poly([(2, 30), (10, 22), (12, 34), (1, 36)]), "pink", "soft")
     for lx, ly in legs:
-        paint(img, line(lx, 36, lx, ly - 2, 5), "purple", "soft")
-        paint(img, box_ellipse(lx - 3, ly - 4, 9, 5), "purple", "round")
+        paint(img, line(lx, 36, lx, ly - 2, 5), "pink", "soft")
+        paint(img, box_ellipse(lx - 3, ly - 4, 9, 5), "pink", "round")
     body = box_ellipse(6, 18, 20, 22)
-    paint(img, body, "purple", "round")
+    paint(img, body, "pink", "round")
     paint(img, box_ellipse(14, 22, 10, 16), "cream", "round")
     # arm
-    paint(img, line(20, 26, 24, 29, 3), "purple", "soft")
+    paint(img, line(20, 26, 24, 29, 3), "pink", "soft")
     # head with a long snout
     head = box_ellipse(11, 2, 18, 18) | rrect(18, 9, 14, 9, 3)
-    paint(img, head, "purple", "round")
-    fill(img, rect(21, 16, 10, 1), ramp("purple", 0))
+    paint(img, head, "pink", "round")
+    fill(img, rect(21, 16, 10, 1), ramp("pink", 0))
     fill(img, {(22, 17), (25, 17), (28, 17)}, ramp("white", 4))
     _eye(img, 19, 5, look=1, angry=True, w=4, h=5)
     # back spikes
     for sx, sy in ((8, 18), (6, 23), (5, 28)):
-        paint(img, poly([(sx, sy), (sx - 4, sy + 2), (sx, sy + 4)]), "gold", "soft")
+        paint(img, poly([(sx, sy), (sx - 4, sy + 2), (sx, sy + 4)]), "purple", "soft")
     return img
 
 
@@ -155,29 +166,29 @@ def rex_small(frame, mirror=False):
     """Squashed after a stomp: short, wide eyes, running faster."""
     img = Img(30, 30, mirror)
     legs = ((9, 29), (17, 29)) if frame == 0 else ((12, 28), (15, 29))
-    paint(img, poly([(1, 18), (8, 13), (10, 22), (0, 23)]), "purple", "soft")
+    paint(img, poly([(1, 18), (8, 13), (10, 22), (0, 23)]), "pink", "soft")
     for lx, ly in legs:
-        paint(img, line(lx, 23, lx, ly - 2, 4), "purple", "soft")
-        paint(img, box_ellipse(lx - 3, ly - 3, 8, 4), "purple", "round")
-    paint(img, box_ellipse(4, 11, 20, 15), "purple", "round")
+        paint(img, line(lx, 23, lx, ly - 2, 4), "pink", "soft")
+        paint(img, box_ellipse(lx - 3, ly - 3, 8, 4), "pink", "round")
+    paint(img, box_ellipse(4, 11, 20, 15), "pink", "round")
     paint(img, box_ellipse(12, 14, 10, 10), "cream", "round")
     head = box_ellipse(11, 1, 15, 13) | rrect(17, 6, 13, 7, 3)
-    paint(img, head, "purple", "round")
-    fill(img, rect(20, 11, 9, 1), ramp("purple", 0))
+    paint(img, head, "pink", "round")
+    fill(img, rect(20, 11, 9, 1), ramp("pink", 0))
     _eye(img, 18, 3, look=1, angry=False, w=4, h=4)
     return img
 
 
 def rex_dead(mirror=False):
     img = Img(32, 16, mirror)
-    paint(img, box_ellipse(2, 3, 24, 13), "purple", "round")
+    paint(img, box_ellipse(2, 3, 24, 13), "pink", "round")
     paint(img, box_ellipse(8, 8, 14, 7), "cream", "round")
     head = box_ellipse(20, 0, 12, 12)
-    paint(img, head, "purple", "round")
+    paint(img, head, "pink", "round")
     for d in (-1, 0, 1):
         img.put(25 + d, 5 + d, ramp("outline", 0))
         img.put(25 + d, 5 - d, ramp("outline", 0))
-    paint(img, rect(8, 12, 4, 4) | rect(15, 12, 4, 4), "purple", "soft")
+    paint(img, rect(8, 12, 4, 4) | rect(15, 12, 4, 4), "pink", "soft")
     return img
 
 
@@ -221,20 +232,21 @@ def jpiranha(mouth, frame):
     return img
 
 
-# ---- Dartle: a bullet with fins, flying straight
+# ---- Dartle: a feathered dart with an eye, flying straight
 
 def dartle(facing):
     img = Img(28, 26, facing < 0)
-    fins = poly([(2, 2), (9, 8), (2, 12)]) | poly([(2, 24), (9, 18), (2, 14)])
-    paint(img, fins, "red", "soft")
-    body = rect(5, 3, 10, 20) | box_ellipse(4, 3, 24, 20)
-    paint(img, body, "black", "round")
-    paint(img, rect(3, 4, 3, 18), "stone", "bevel")
-    fill(img, rrect(16, 7, 6, 7, 2), ramp("white", 4))
-    fill(img, rect(19, 9, 2, 4), ramp("black", 0))
-    for i in range(7):
-        img.put(15 + i, 6 + i // 3, ramp("red", 2))
-    fill(img, rect(21, 17, 5, 1), ramp("outline", 0))
+    fletch = poly([(0, 1), (9, 8), (9, 18), (0, 25), (4, 13)])
+    paint(img, fletch, "red", "round")
+    fill(img, line(1, 4, 8, 10) | line(1, 22, 8, 16), ramp("red", 1))
+    body = box_ellipse(5, 4, 18, 18) | rect(6, 6, 8, 14)
+    paint(img, body, "stone", "round")
+    tip = poly([(21, 6), (28, 13), (21, 20)])
+    paint(img, tip, "gold", "round")
+    fill(img, rrect(13, 8, 6, 6, 2), ramp("white", 4))
+    fill(img, rect(16, 9, 2, 4), ramp("black", 0))
+    fill(img, line(12, 7, 19, 6), ramp("outline", 0))
+    fill(img, rect(9, 6, 2, 14), ramp("stone", 1))
     return img
 
 

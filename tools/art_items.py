@@ -5,15 +5,19 @@ from gfx import Img, paint, ellipse, box_ellipse, rect, rrect, poly, line, fill,
 # ---- power-ups
 
 def mushroom(cap):
+    """A stout mushroom: a cap with a pale rim and three dots, a leaf on top."""
     img = Img(18, 18)
-    stem = rrect(4, 9, 10, 9, 3)
+    stem = rrect(5, 9, 8, 9, 3)
     paint(img, stem, "cream", "round")
-    fill(img, rect(7, 12, 1, 3) | rect(10, 12, 1, 3), ramp("black", 0))
-    top = box_ellipse(0, 0, 18, 13)
-    top = {(x, y) for (x, y) in top if y < 11}
+    fill(img, rect(7, 16, 4, 1), ramp("cream", 1))
+    top = box_ellipse(0, 2, 18, 13)
+    top = {(x, y) for (x, y) in top if y < 12}
     paint(img, top, cap, "round")
-    for cx, cy, r in ((5, 4, 2.0), (12, 3, 1.6), (14, 8, 1.4), (8, 8, 1.3)):
-        fill(img, ellipse(cx + 0.5, cy + 0.5, r, r) & top - border(top), ramp("white", 4 if cx < 10 else 3))
+    rim = {(x, y) for (x, y) in top if y >= 10} - border(top)
+    fill(img, rim, ramp("cream", 3))
+    for cx, cy in ((4, 6), (9, 4), (13, 7)):
+        fill(img, rect(cx, cy, 2, 2), ramp("gold", 4 if cx < 10 else 3))
+    paint(img, box_ellipse(9, 0, 5, 3), "leaf", "round")
     return img
 
 

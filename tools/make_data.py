@@ -66,6 +66,7 @@ def make_images():
     print("%d pictures written" % len(images))
     contact_sheet(images)
     mock_scene()
+    mock_overworld()
     return set("data/pixmaps/" + r for r in images)
 
 
@@ -209,6 +210,27 @@ def mock_scene():
     scr.alpha_composite(load("game/ludro_l.png"), (316, 15))
     scr = scr.resize((960, 720), Image.NEAREST)
     scr.save(os.path.join(OUT, "scene.png"))
+
+
+def mock_overworld():
+    """The first world's map around its first waypoints, with the walker put
+    where the game puts him on a waypoint (its x - 15, y - 35)."""
+    def load(rel):
+        return Image.open(os.path.join(PIXMAPS, rel)).convert("RGBA")
+
+    scr = Image.new("RGBA", (320, 240))
+    scr.alpha_composite(load("world/overworlds/world_1/map.png"), (-20, -220))
+    wp = load("world/Waypoints/default_1.png")
+    for (x, y) in art_ui.WORLD_1_WAYPOINTS:
+        scr.alpha_composite(wp, (x - 20, y - 220))
+    x, y = art_ui.WORLD_1_WAYPOINTS[1]
+    scr.alpha_composite(load("world/pobbin/small/down.png"), (x - 15 - 20, y - 35 - 220))
+    x, y = art_ui.WORLD_1_WAYPOINTS[0]
+    scr.alpha_composite(load("world/pobbin/small/right_1.png"), (x - 15 + 50 - 20, y - 35 - 220))
+    d = ImageDraw.Draw(scr)
+    d.rectangle([0, 0, 319, 29], fill=(230, 170, 0, 255))
+    d.rectangle([0, 30, 319, 34], fill=(200, 150, 0, 255))
+    scr.resize((960, 720), Image.NEAREST).save(os.path.join(OUT, "overworld.png"))
 
 
 def main():
