@@ -32,8 +32,9 @@ def s_tock():
 
 def s_goldpiece():
     b = silence(0.45)
-    tone(b, 0, 0.05, nf("B5"), "square", 0.25, 0.5, decay=0.04, sustain=0.8, release=0.01)
-    tone(b, 0.05, 0.3, nf("E6"), "square", 0.25, 0.5, decay=0.3, sustain=0.0, release=0.05)
+    tone(b, 0, 0.045, nf("C6"), "triangle", 0.4, decay=0.04, sustain=0.8, release=0.01)
+    tone(b, 0.045, 0.28, nf("G6"), "square", 0.18, 0.25, decay=0.28, sustain=0.0, release=0.05)
+    tone(b, 0.045, 0.28, nf("G6") * 1.006, "triangle", 0.25, decay=0.28, sustain=0.0, release=0.05)
     return b
 
 
@@ -52,7 +53,7 @@ def s_stomp(kind):
 
 
 def s_mushroom():
-    return seq(["C5", "G4", "C5", "E5", "G5", "C6", "E5", "G5", "C6"], 0.06, duty=0.25, decay=0.05, sustain=0.6)
+    return seq(["C5", "G5", "C6", "D5", "A5", "D6", "E5", "B5", "E6"], 0.06, duty=0.25, decay=0.05, sustain=0.6)
 
 
 def s_fireplant():
@@ -62,11 +63,11 @@ def s_fireplant():
 
 
 def s_live_up():
-    return seq(["E5", "G5", "E6", "C6", "D6", "G6"], 0.09, duty=0.5, volume=0.26, decay=0.08, sustain=0.7)
+    return seq(["D5", "A5", "F#6", "E6", "F#6", "A6"], 0.09, duty=0.5, volume=0.26, decay=0.08, sustain=0.7)
 
 
 def s_powerdown():
-    return seq(["C6", "G5", "E5", "C5", "G4", "E4", "C4"], 0.08, duty=0.5, decay=0.07, sustain=0.6, vibrato=0.3)
+    return seq(["A5", "E5", "C5", "A4", "F4", "D4"], 0.09, duty=0.5, decay=0.07, sustain=0.6, vibrato=0.3)
 
 
 def s_sprout():
@@ -100,9 +101,9 @@ def s_itembox(get):
 
 def s_dead(variant):
     if variant == 0:
-        melody = ["B4", "F5", None, "F5", "F5", "E5", "D5", "C5", "E4", None, "C4"]
+        melody = ["E5", "D#5", "D5", "C#5", "C5", None, "G4", None, "C4"]
     else:
-        melody = ["C5", "G4", "E4", None, "A4", "B4", "A4", "G#4", "Bb4", "G#4", "G4"]
+        melody = ["A4", "E4", "F4", "E4", "D#4", None, "E4", "C4", "A3"]
     b = seq(melody, 0.12, duty=0.5, volume=0.26, decay=0.08, sustain=0.6)
     return b
 

@@ -125,10 +125,15 @@ def trim(buf, threshold=0.002):
     return buf[:end]
 
 
-def write_ogg(buf, path, quality=3):
-    """Writes mono 16-bit samples as Ogg Vorbis (sox, with repeatable random numbers)."""
+def write_ogg(buf, path, quality=3, loudness=0.2, peak_limit=0.9):
+    """Writes mono 16-bit samples as Ogg Vorbis (sox, with repeatable random numbers).
+
+    The samples are scaled to a common loudness (RMS) unless that would
+    push the peak beyond peak_limit, so that all sounds play about equally loud.
+    """
     peak = max(1e-9, max(abs(s) for s in buf))
-    gain = min(1.0, 0.95 / peak)
+    rms = max(1e-9, math.sqrt(sum(s * s for s in buf) / len(buf)))
+    gain = min(peak_limit / peak, loudness / rms)
     frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s * gain)) * 32767)) for s in buf)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:

@@ -48,9 +48,7 @@ def broken_chords(chords, octave=4, step=0.5):
             tones = CHORDS[name]
             order = (0, 1, 2, 1)
             for i in range(per):
-                t = tones[order[i % 4]]
-                o = octave + (1 if CHORDS[name].index(t) < CHORDS[name].index(tones[0]) else 0)
-                out.append("%s%d:%g" % (t, o, step))
+                out.append("%s%d:%g" % (tones[order[i % 4]], octave, step))
         out.append("|")
     return " ".join(out)
 
@@ -84,9 +82,9 @@ C5:1 E5:1 A5:1 G5:0.5 E5:0.5 | F5:1 A5:1 C6:1 A5:1 | B5:1 G5:1 D5:1 B4:1 | G#4:1
 """
 
 # ---- the victory fanfare: played once as a sound
-VICTORY_MELODY = "G4:0.5 C5:0.5 E5:0.5 G5:0.5 C6:1.5 G5:0.5 C6:3"
-VICTORY_HARMONY = "E4:0.5 G4:0.5 C5:0.5 E5:0.5 E5:1.5 E5:0.5 E5:3"
-VICTORY_BASS = "C3:2 G2:1 C3:4"
+VICTORY_MELODY = "C5:0.5 D5:0.5 E5:0.5 G5:1 E5:0.5 G5:0.5 A5:0.5 C6:3"
+VICTORY_HARMONY = "A4:0.5 B4:0.5 C5:0.5 E5:1 C5:0.5 E5:0.5 F5:0.5 E5:3"
+VICTORY_BASS = "A2:1.5 C3:1.5 F2:1 G2:1 C3:3"
 
 
 def tune_buffers():
