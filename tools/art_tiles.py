@@ -392,9 +392,9 @@ def pipe(direction, colour, thick):
 
 def hill_backdrop(w, h, rname):
     img = Img(w, h)
-    shape = box_ellipse(0, 0, w, h * 2) & rect(0, 0, w, h)
-    shape |= box_ellipse(w * 0.55, h * 0.3, w * 0.5, h * 1.4) & rect(0, 0, w, h)
-    shape = {(x, y) for (x, y) in shape if 0 <= x < w}
+    # two round hills standing on the bottom edge
+    shape = ellipse(w * 0.42, h, w * 0.42, h) | ellipse(w * 0.76, h, w * 0.24, h * 0.62)
+    shape = {(x, y) for (x, y) in shape if 0 <= x < w and 0 <= y < h}
     paint(img, shape, rname, "soft", outline="outer")
     rng = seeded("hill %d %d" % (w, h))
     inner = shape - border(shape)
@@ -547,10 +547,17 @@ def forest(w=320, h=160):
                 shape |= ellipse(cx + dx + r * 0.45, top + r * 1.5, r * 0.6, r * 0.65)
                 shape |= rect(int(cx + dx - 1), int(top + r), 3, int(trunk_h + 8))
             shape = {(x, y) for (x, y) in shape if 0 <= x < w and 0 <= y < h}
+            crown_y = top + r
             for (x, y) in shape:
-                u = (x - cx) % w
-                lit = (u > w / 2 and u - w > -r * 0.3) or (u < r * 0.1 and y < top + r)
-                img.put(x, y, ramp(rname, 3 if lit and rname != "leaf" else 2))
+                dx = (x - cx + w / 2.0) % w - w / 2.0
+                lvl = 2
+                if dx < -r * 0.2 and y < crown_y + r * 0.3:
+                    lvl = 3
+                elif dx > r * 0.35 or y > crown_y + r * 0.9:
+                    lvl = 1
+                if abs(dx) <= 1.5 and y > crown_y + r * 0.6:
+                    lvl = 0
+                img.put(x, y, ramp(rname, lvl))
     return img
 
 
