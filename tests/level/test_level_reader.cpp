@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
 		LineCase{"Enemy JPIRANHA 1 2 0 150", "", {0, 0, 1, 0}},
 		LineCase{"Enemy JPIRANHA 1 2 3", kShort + "Error : JPIRANHA needs 6 parameters\n", {0, 0, 0, 0}},
 		LineCase{"Enemy JPIRANHA 1 2 x 5", kShort + "x is not a valid integer value\n", {0, 0, 0, 0}},
-		LineCase{"Enemy JPIRANHA 1 2 7 5", "jPiranha direction Error : 7\n", {0, 0, 1, 0}},
+		// A plant that would vanish from the saved file, or never turn back.
+		LineCase{"Enemy JPIRANHA 1 2 7 5", kShort + "Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n", {0, 0, 0, 0}},
+		LineCase{"Enemy JPIRANHA 1 2 -1 5", kShort + "Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n", {0, 0, 0, 0}},
+		LineCase{"Enemy JPIRANHA 1 2 3 -5", kShort + "Enemy JPIRANHA parameter 5 is negative\n", {0, 0, 0, 0}},
+		LineCase{"Enemy JPIRANHA 1 2 3 0", "", {0, 0, 1, 0}},
 		LineCase{"Enemy DARTLE 1 2 a", "", {0, 0, 1, 0}},
 		LineCase{"Enemy DARTLE 1 2", kLong + "Line 0, error : DARTLE needs 5 parameters\n", {0, 0, 0, 0}},
 		LineCase{"Enemy DARTLE 1 2 2", kShort + "Enemy DARTLE parameter 4 is not 1 or 0\n", {0, 0, 0, 0}},
