@@ -16,11 +16,20 @@ public:
 	~cGoldBox() override;
 
 	void Update() override;
+	// DIR_UP: the hero's head hit it from below.
+	void PlayerCollision(int direction) override;
+	// DIR_LEFT or DIR_RIGHT: a sliding shell pushes it that way.
+	void EnemyCollision(int direction) override;
 
 	int bump_direction;
 	bool used;
 	SDL_Surface* used_image;
+	// Owned by the box while it flies.
 	cBouncingGoldPiece* gold_piece;
+
+private:
+	// Gives the gold piece; a bump from below also hits what is on top.
+	void Release(bool hit_top);
 };
 
 class cBonusBox : public cActiveSprite {
@@ -30,13 +39,20 @@ public:
 	~cBonusBox() override;
 
 	void Update() override;
+	void PlayerCollision(int direction) override;
+	void EnemyCollision(int direction) override;
 
 	int bump_direction;
 	bool used;
 	SDL_Surface* used_image;
 	double blink_counter;
 	SDL_Surface* frames[4];
+	// Owned by the box until it has risen out of it.
 	cPowerUp* item;
+
+private:
+	// The item grows out of the box; false when the box is used already.
+	bool Release();
 };
 
 class cSpinBox : public cActiveSprite {
@@ -45,6 +61,7 @@ public:
 	~cSpinBox() override;
 
 	void Update() override;
+	void PlayerCollision(int direction) override;
 
 	bool bumping;
 	SDL_Surface* frames[4];

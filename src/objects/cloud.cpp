@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/framerate.h"
 #include "core/globals.h"
 #include "core/video.h"
+#include "objects/player.h"
 
 cCloud::cCloud(double x, double y) : cActiveSprite(x, y), counter(0.0), moving(false)
 {
@@ -33,5 +35,50 @@ cCloud::~cCloud()
 
 void cCloud::Update()
 {
+	if (!visible) {
+		return;
+	}
+	counter += Framerate.SpeedFactor;
+	const int c = static_cast<int>(counter);
+
+	if (c <= 64) {
+		// At rest.
+		Draw(Screen);
+		return;
+	}
+	if (c > 127) {
+		// The cycle ends; about every second one the cloud turns around.
+		if (rand() % 2 == 0) {
+			velx = -velx;
+		}
+		SetImage(image_middle);
+		counter = 0.0;
+		moving = false;
+		Draw(Screen);
+		return;
+	}
+
+	if (!moving) {
+		SetImage(velx > 0.0 ? image_right : image_left);
+		moving = true;
+	}
+	// Clouds drift through everything.
+	Move(velx, vely, false, true);
+
+	// A hero standing exactly on top rides along, unless something blocks him.
+	if (pPlayer) {
+		cPlayer* p = pPlayer;
+		const int top = static_cast<int>(posy);
+		const int left = static_cast<int>(posx);
+		if (p->posx >= left - p->rect.w && static_cast<int>(p->posx) <= left + rect.w &&
+		    static_cast<int>(p->posy) + p->rect.h == top) {
+			const double sf = Framerate.SpeedFactor;
+			const double x = p->posx + velx * sf;
+			const double y = p->posy + vely * sf;
+			if (p->CollideCheck(static_cast<int>(x), static_cast<int>(y), 0, 0, false)) {
+				p->SetPos(x, y);
+			}
+		}
+	}
 	Draw(Screen);
 }

@@ -2,8 +2,16 @@
 
 #include <cstdlib>
 
+#include "core/animation.h"
+#include "core/audio.h"
+#include "core/collision.h"
+#include "core/framerate.h"
 #include "core/globals.h"
+#include "core/preferences.h"
 #include "core/video.h"
+#include "hud/gold_display.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 
 cGoldPiece::cGoldPiece(double x, double y) : cActiveSprite(x, y), counter(0.0)
 {
@@ -29,6 +37,38 @@ cGoldPiece::~cGoldPiece()
 
 void cGoldPiece::Update()
 {
+	if (!visible) {
+		return;
+	}
+	// Outside the view in x a piece is neither collected nor drawn.
+	const double screen_w = pPreferences ? pPreferences->Screen_W : 320;
+	if (posx + rect.w < CameraX || posx > CameraX + screen_w) {
+		return;
+	}
+
+	if (pPlayer && RectIntersect(&rect, &pPlayer->rect)) {
+		visible = false;
+		if (pPointsDisplay) {
+			pPointsDisplay->AddPoints(5, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + 2);
+		}
+		if (pAnimationManager) {
+			pAnimationManager->Add(posx + rect.w / 3, posy + 5.0, 1.0, ANIMATION_LIGHT);
+		}
+		if (pGoldDisplay) {
+			pGoldDisplay->AddGold(1);
+		}
+		if (pAudio) {
+			pAudio->PlaySound("data/sounds/goldpiece.ogg", 1, -1);
+		}
+		return;
+	}
+
+	counter += Framerate.SpeedFactor;
+	if (static_cast<int>(counter) > 15) {
+		counter = 0.0;
+	}
+	// Each of the four frames shows for 4 frames.
+	SetImage(images[static_cast<int>(counter * 0.25)]);
 	Draw(Screen);
 }
 
@@ -43,3 +83,14 @@ cBouncingGoldPiece::cBouncingGoldPiece(double x, double y) : cGoldPiece(x + 5.0,
 }
 
 cBouncingGoldPiece::~cBouncingGoldPiece() = default;
+
+void cBouncingGoldPiece::Update()
+{
+	if (!visible) {
+		return;
+	}
+	Move(velx, vely, false, true);
+	counter += Framerate.SpeedFactor;
+	SetImage(images[(static_cast<int>(counter) % 8) / 2]);
+	Draw(Screen);
+}

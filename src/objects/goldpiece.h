@@ -21,6 +21,9 @@ class cBouncingGoldPiece : public cGoldPiece {
 public:
 	cBouncingGoldPiece(double x, double y);
 	~cBouncingGoldPiece() override;
+
+	// Flies by its velocity and animates; the gold box pulls it back and ends it.
+	void Update() override;
 };
 
 #endif

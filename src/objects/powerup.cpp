@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
+#include "core/collision.h"
+#include "core/framerate.h"
 #include "core/globals.h"
 #include "core/video.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 
 cPowerUp::cPowerUp(double x, double y) : cActiveSprite(x, y), counter(0.0)
 {
@@ -22,6 +26,22 @@ void cPowerUp::Update()
 
 void cPowerUp::PlayerCollision(int) {}
 void cPowerUp::BoxCollision(int, SDL_Rect*) {}
+
+bool cPowerUp::TouchesPlayer() const
+{
+	return pPlayer && RectIntersect(&rect, &pPlayer->rect);
+}
+
+void cPowerUp::Collect(int points, int points_dy)
+{
+	visible = false;
+	if (pPlayer) {
+		pPlayer->GetItem(type, false);
+	}
+	if (pPointsDisplay) {
+		pPointsDisplay->AddPoints(points, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + points_dy);
+	}
+}
 
 cMushroom::cMushroom(double x, double y, int new_type) : cPowerUp(x, y)
 {
@@ -43,6 +63,57 @@ cMushroom::cMushroom(double x, double y, int new_type) : cPowerUp(x, y)
 
 cMushroom::~cMushroom() = default;
 
+void cMushroom::Turn()
+{
+	velx = -velx;
+	Move(velx, vely, false, false);
+}
+
+void cMushroom::Update()
+{
+	if (!visible) {
+		return;
+	}
+	if (TouchesPlayer()) {
+		// It still moves on in this frame, unseen.
+		Collect(type == TYPE_MUSHROOM_GREEN ? 1000 : 500, 3);
+	}
+
+	onground = CollideCheck(static_cast<int>(posx), static_cast<int>(posy) + 1, 0, 0, false) ? GROUND_NONE
+	                                                                                            : GROUND_MASSIVE;
+	if (onground == GROUND_NONE && vely < 50.0) {
+		AddVelocity(0.0, vely > 0.0 ? vely * 0.05 + 0.5 : 2.5);
+	} else {
+		vely = 0.0;
+	}
+
+	if (UpdatePosition() != MOVE_NO_COLLISION) {
+		const bool sideways = collision_direction == DIR_LEFT || collision_direction == DIR_RIGHT;
+		if ((collision_kind == COLLIDE_MASSIVE || collision_kind == COLLIDE_ACTIVE) && sideways) {
+			// Walls and boxes.
+			Turn();
+		} else if (posx == 0.0 && collision_direction == DIR_LEFT) {
+			// The level's left edge.
+			Turn();
+		}
+	}
+	Draw(Screen);
+}
+
+void cMushroom::BoxCollision(int new_direction, SDL_Rect* box_rect)
+{
+	if (new_direction != DIR_DOWN || !box_rect) {
+		return;
+	}
+	const double bx = box_rect->x;
+	if ((posx > bx && velx < 0.0) || (posx < bx && velx > 0.0)) {
+		velx = -velx;
+	}
+	vely = -30.0;
+	Move(velx, -30.0, false, true);
+	onground = GROUND_NONE;
+}
+
 cFirePlant::cFirePlant(double x, double y) : cPowerUp(x, y)
 {
 	type = TYPE_FIREPLANT;
@@ -58,6 +129,28 @@ cFirePlant::~cFirePlant()
 {
 	image_1 = nullptr;
 	image_2 = nullptr;
+}
+
+void cFirePlant::Update()
+{
+	if (!visible) {
+		return;
+	}
+	// The two pictures take turns every 16 frames.
+	counter += Framerate.SpeedFactor;
+	const int c = static_cast<int>(counter);
+	if (c <= 15) {
+		SetImage(image_2);
+	} else if (c <= 31) {
+		SetImage(image_1);
+	} else {
+		counter = 0.0;
+	}
+
+	if (TouchesPlayer()) {
+		Collect(700, 0);
+	}
+	Draw(Screen);
 }
 
 cMoon::cMoon(double x, double y) : cPowerUp(x, y)
@@ -77,4 +170,28 @@ cMoon::~cMoon()
 	image_1 = nullptr;
 	image_2 = nullptr;
 	image_3 = nullptr;
+}
+
+void cMoon::Update()
+{
+	if (!visible) {
+		return;
+	}
+	counter += Framerate.SpeedFactor;
+	const int c = static_cast<int>(counter);
+	if (c > 96) {
+		SetImage(image_3);
+	} else if (c > 80) {
+		SetImage(image_2);
+	} else if (c > 0) {
+		SetImage(image_1);
+	}
+	if (counter > 105.6) {
+		counter = 0.0;
+	}
+
+	if (TouchesPlayer()) {
+		Collect(4000, 0);
+	}
+	Draw(Screen);
 }

@@ -1,0 +1,131 @@
+#include "objects/play_test.h"
+
+#include <sys/stat.h>
+
+#include "core/audio.h"
+#include "core/framerate.h"
+#include "core/globals.h"
+#include "core/object_arrays.h"
+#include "core/video.h"
+#include "level/level.h"
+#include "support/png.h"
+
+void WritePlayPictures()
+{
+	struct Picture {
+		const char* path;
+		int w, h;
+		uint8_t r, g, b;
+	};
+	static const Picture pictures[] = {
+		{"enemy/skwib/brown/r.png", SKWIB_W, SKWIB_H, 150, 80, 0},
+		{"enemy/skwib/brown/l.png", SKWIB_W, SKWIB_H, 160, 90, 0},
+		{"enemy/skwib/brown/dead.png", SKWIB_W, SKWIB_DEAD_H, 100, 50, 0},
+		{"enemy/skwib/blue/r.png", SKWIB_W, SKWIB_H, 0, 0, 200},
+		{"enemy/skwib/blue/l.png", SKWIB_W, SKWIB_H, 0, 0, 220},
+		{"enemy/skwib/blue/dead.png", SKWIB_W, SKWIB_DEAD_H, 0, 0, 100},
+		{"game/box/yellow1_1.png", BOX_SIZE, BOX_SIZE, 255, 255, 0},
+		{"game/box/brown1_1.png", BOX_SIZE, BOX_SIZE, 120, 60, 0},
+		{"game/box/yellow3_1.png", BOX_SIZE, BOX_SIZE, 250, 250, 0},
+		{"game/box/yellow3_anim_1.png", BOX_SIZE, BOX_SIZE, 240, 240, 0},
+		{"game/box/yellow3_anim_2.png", BOX_SIZE, BOX_SIZE, 230, 230, 0},
+		{"game/box/yellow3_anim_3.png", BOX_SIZE, BOX_SIZE, 220, 220, 0},
+		{"game/box/yellow1_spin_1.png", BOX_SIZE, BOX_SIZE, 210, 210, 0},
+		{"game/box/yellow1_spin_2.png", BOX_SIZE, BOX_SIZE, 200, 200, 0},
+		{"game/box/yellow1_spin_3.png", BOX_SIZE, BOX_SIZE, 190, 190, 0},
+		{"animation/goldpiece_1/1.png", GOLD_SIZE, GOLD_SIZE, 255, 200, 0},
+		{"animation/goldpiece_1/2.png", GOLD_SIZE, GOLD_SIZE, 255, 190, 0},
+		{"animation/goldpiece_1/3.png", GOLD_SIZE, GOLD_SIZE, 255, 180, 0},
+		{"animation/goldpiece_1/4.png", GOLD_SIZE, GOLD_SIZE, 255, 170, 0},
+		{"clouds/default_1/1_left.png", CLOUD_W, CLOUD_H, 250, 250, 250},
+		{"clouds/default_1/1_right.png", CLOUD_W, CLOUD_H, 240, 240, 240},
+		{"clouds/default_1/1_middle.png", CLOUD_W, CLOUD_H, 230, 230, 230},
+		{"game/items/mushroom_red.png", ITEM_SIZE, ITEM_SIZE, 255, 0, 0},
+		{"game/items/mushroom_green.png", ITEM_SIZE, ITEM_SIZE, 0, 255, 0},
+		{"game/items/flower_red_1.png", ITEM_SIZE, ITEM_SIZE, 255, 0, 60},
+		{"game/items/flower_red_2.png", ITEM_SIZE, ITEM_SIZE, 255, 0, 90},
+		{"game/items/moon_1.png", ITEM_SIZE, ITEM_SIZE, 200, 200, 255},
+		{"game/items/moon_2.png", ITEM_SIZE, ITEM_SIZE, 190, 190, 255},
+		{"game/items/moon_3.png", ITEM_SIZE, ITEM_SIZE, 180, 180, 255},
+		{"animation/light_1/1.png", SPARK_SIZE, SPARK_SIZE, 255, 0, 0},
+		{"animation/light_1/2.png", SPARK_SIZE, SPARK_SIZE, 0, 255, 0},
+		{"animation/light_1/3.png", SPARK_SIZE, SPARK_SIZE, 0, 0, 255},
+		{"animation/fire_1/1.png", SPARK_SIZE, SPARK_SIZE, 255, 0, 0},
+		{"animation/fire_1/2.png", SPARK_SIZE, SPARK_SIZE, 0, 255, 0},
+		{"animation/fire_1/3.png", SPARK_SIZE, SPARK_SIZE, 0, 0, 255},
+		{"animation/fire_1/4.png", SPARK_SIZE, SPARK_SIZE, 255, 255, 255},
+		{"tiles/ground.png", TILE_SIZE, TILE_SIZE, 90, 60, 30},
+	};
+	for (const Picture& p : pictures) {
+		WriteSolidPng(std::string("data/pixmaps/") + p.path, p.w, p.h, p.r, p.g, p.b, 255, true);
+	}
+}
+
+int SoundsAsked(const std::string& printed, const std::string& file)
+{
+	const std::string line = "Couldn't find sound file : " + file + "\n";
+	int n = 0;
+	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
+		++n;
+	}
+	return n;
+}
+
+void PlayTest::SetUp()
+{
+	ASSERT_TRUE(OpenGameFonts());
+	WritePlayPictures();
+	mkdir("data/levels", 0755);
+	GameTest::SetUp();
+	delete pPlayer;
+	hero = new WatchedHero();
+	pPlayer = hero;
+	GameMode = MODE_LEVEL;
+	EditorEnabled = 0;
+	CameraX = CameraY = 0.0;
+	Framerate.SpeedFactor = 1.0;
+
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+	pAudio->sound_enabled = true;
+	ASSERT_TRUE(pAudio->Init());
+	// Far from everything unless a test puts him somewhere.
+	PlaceHero(120.0, -500.0);
+}
+
+bool PlayTest::LoadLevel(const std::string& text, const std::string& name)
+{
+	const std::string path = "data/levels/" + name + ".txt";
+	WriteFile(path, text);
+	return pLevel->Load(path);
+}
+
+std::string At(double x, double y)
+{
+	return std::to_string(static_cast<int>(x)) + " " + std::to_string(240 - static_cast<int>(y));
+}
+
+void PlayTest::Frames(int n)
+{
+	for (int i = 0; i < n; ++i) {
+		Framerate.SpeedFactor = 1.0;
+		pLevel->Draw(LEVELDRAW_UPDATE);
+	}
+}
+
+void PlayTest::PlaceHero(double x, double y, int w, int h)
+{
+	hero->posx = x;
+	hero->posy = y;
+	hero->rect.x = RectCoord(x);
+	hero->rect.y = RectCoord(y);
+	hero->rect.w = static_cast<Uint16>(w);
+	hero->rect.h = static_cast<Uint16>(h);
+}
+
+cSprite* PlayTest::AddTile(double x, double y)
+{
+	cSprite* tile = new cSprite(GetImage("tiles/ground.png"), x, y);
+	tile->massive = true;
+	AddMassiveObject(tile);
+	return tile;
+}
