@@ -8,11 +8,11 @@
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
 #include "level/level.h"
-#include "support/play_fixture.h"
+#include "support/arena_fixture.h"
 
 namespace {
 
-class DartleTest : public PlayTest {
+class DartleTest : public ArenaTest {
 protected:
 	cdartle* Bullet(double x, int direction, double y = 100.0)
 	{

@@ -5,11 +5,11 @@
 
 #include "core/object_arrays.h"
 #include "enemies/jpiranha.h"
-#include "support/play_fixture.h"
+#include "support/arena_fixture.h"
 
 namespace {
 
-class PiranhaTest : public PlayTest {
+class PiranhaTest : public ArenaTest {
 protected:
 	// A plant facing up in a pipe at (100, 200), ready to start its cycle.
 	cjPiranha* Plant(unsigned int distance = 200)

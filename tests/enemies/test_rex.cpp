@@ -7,17 +7,17 @@
 #include "core/object_arrays.h"
 #include "enemies/rex.h"
 #include "level/level.h"
-#include "support/play_fixture.h"
+#include "support/arena_fixture.h"
 
 namespace {
 
 const double kGround = 200.0;
 
-class RexTest : public PlayTest {
+class RexTest : public ArenaTest {
 protected:
 	void SetUp() override
 	{
-		PlayTest::SetUp();
+		ArenaTest::SetUp();
 		Block(0.0, kGround, 2000, 40);
 	}
 	cRex* Rex(double x)

@@ -9,7 +9,7 @@
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "level/level.h"
-#include "support/play_fixture.h"
+#include "support/arena_fixture.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ const double kGround = 200.0;
 // Frames a stomped walker takes to come to rest as a shell.
 const int kSettleFrames = 20;
 
-class TurtleTest : public PlayTest {
+class TurtleTest : public ArenaTest {
 protected:
 	void SetUp() override
 	{
-		PlayTest::SetUp();
+		ArenaTest::SetUp();
 		Block(0.0, kGround, 2000, 40);
 	}
 

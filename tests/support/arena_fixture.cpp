@@ -1,4 +1,4 @@
-#include "support/play_fixture.h"
+#include "support/arena_fixture.h"
 
 #include "core/audio.h"
 #include "core/framerate.h"
@@ -11,7 +11,7 @@ static void Picture(const std::string& name, int w, int h)
 	WriteSolidPng("data/pixmaps/" + name, w, h, 0, 200, 0, 255, true);
 }
 
-void PlayTest::SetUp()
+void ArenaTest::SetUp()
 {
 	LevelTest::SetUp();
 	const std::string turtle = "enemy/turtle/red/";
@@ -58,13 +58,13 @@ void PlayTest::SetUp()
 	CameraY = 0.0;
 }
 
-void PlayTest::TearDown()
+void ArenaTest::TearDown()
 {
 	hero->on_hurt = nullptr;
 	LevelTest::TearDown();
 }
 
-void PlayTest::PlaceHero(double x, double y, int w, int h)
+void ArenaTest::PlaceHero(double x, double y, int w, int h)
 {
 	hero->posx = x;
 	hero->posy = y;
@@ -76,7 +76,7 @@ void PlayTest::PlaceHero(double x, double y, int w, int h)
 	hero->vely = 0.0;
 }
 
-cSprite* PlayTest::Block(double x, double y, int w, int h)
+cSprite* ArenaTest::Block(double x, double y, int w, int h)
 {
 	cSprite* block = new cSprite(nullptr, x, y);
 	block->rect.w = static_cast<Uint16>(w);

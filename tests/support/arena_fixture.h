@@ -1,8 +1,8 @@
 // A level in play for tests of enemies, fireballs and exits: pictures of known
 // sizes, a hero whose hurts are counted, sound that says what it plays, and a
 // steady frame rate.
-#ifndef QB_TESTS_SUPPORT_PLAY_FIXTURE_H
-#define QB_TESTS_SUPPORT_PLAY_FIXTURE_H
+#ifndef QB_TESTS_SUPPORT_ARENA_FIXTURE_H
+#define QB_TESTS_SUPPORT_ARENA_FIXTURE_H
 
 #include <functional>
 #include <string>
@@ -34,7 +34,7 @@ public:
 //   bullet 16 x 16; Skwib 16 x 16 (dead 16 x 8); fireball 8 x 8.
 // The sounds are missing on purpose: with the mixer open, each one played
 // prints "Couldn't find sound file : <name>".
-class PlayTest : public LevelTest {
+class ArenaTest : public LevelTest {
 protected:
 	void SetUp() override;
 	void TearDown() override;
