@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/animation.h"
 #include "core/audio.h"
 #include "core/framerate.h"
 #include "core/globals.h"
@@ -152,6 +153,9 @@ void cPlayer::ThrowFireball(int mode)
 			fireball->vely = std::sin(angle * M_PI / 180.0) * 15.0;
 			fireball->Move(fireball->velx * 6.0, fireball->vely + 6.0, true, false);
 			fireballs.push_back(fireball);
+		}
+		if (pAnimationManager) {
+			pAnimationManager->Add(new cAnimation_2(posx + rect.w / 2, posy + rect.h / 3, 0.3, 10));
 		}
 		if (pAudio) {
 			pAudio->PlaySound("data/sounds/fireball_2.ogg", 2, -1);

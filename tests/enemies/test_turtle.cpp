@@ -8,6 +8,7 @@
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
+#include "objects/box.h"
 #include "level/level.h"
 #include "support/arena_fixture.h"
 
@@ -244,6 +245,23 @@ TEST_F(TurtleTest, SlidingShellKillsASkwibPassesAStopperAndABullet)
 	EXPECT_GT(turtle->posx, 500.0);
 	EXPECT_EQ(Hero()->points, 35);
 	EXPECT_TRUE(Played(out.Text(), "data/sounds/stomp_3.ogg"));
+}
+
+TEST_F(TurtleTest, SlidingShellBouncesOffAGoldBoxWhichGivesItsGold)
+{
+	cTurtle* turtle = Shell(100.0);
+	PlaceHero(60.0, 0.0);
+	turtle->PlayerCollision(DIR_DOWN);
+	cGoldBox* box = new cGoldBox(200.0, kGround - 8);
+	AddActiveObject(box);
+	for (int i = 0; i < 8; ++i) {
+		turtle->Update();
+	}
+	EXPECT_DOUBLE_EQ(turtle->velx, -15.0);
+	EXPECT_LT(turtle->posx, 200.0);
+	EXPECT_TRUE(box->used);
+	EXPECT_NE(box->gold_piece, nullptr);
+	EXPECT_EQ(box->bump_direction, DIR_RIGHT);
 }
 
 TEST_F(TurtleTest, SlidingShellBouncesOffTheLevelsLeftEdge)

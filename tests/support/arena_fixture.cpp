@@ -64,6 +64,13 @@ void ArenaTest::TearDown()
 	LevelTest::TearDown();
 }
 
+bool ArenaTest::LoadArena(const std::string& name, const std::string& text)
+{
+	const bool loaded = LoadText(name, text);
+	Framerate.SpeedFactor = 1.0;
+	return loaded;
+}
+
 void ArenaTest::PlaceHero(double x, double y, int w, int h)
 {
 	hero->posx = x;

@@ -39,6 +39,8 @@ protected:
 	void SetUp() override;
 	void TearDown() override;
 
+	// LoadText, then the steady frame rate again (a load resets it).
+	bool LoadArena(const std::string& name, const std::string& text);
 	cSpyPlayer* Hero() { return hero; }
 	// Puts the hero at (x, y) with a w x h rectangle, standing still.
 	void PlaceHero(double x, double y, int w = 20, int h = 30);
