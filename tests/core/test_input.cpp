@@ -21,6 +21,12 @@
 
 namespace {
 
+// The on-screen message, or nothing while none shows.
+std::string ShownMessage()
+{
+	return pDebugDisplay->counter > 0.0 ? pDebugDisplay->text : std::string();
+}
+
 class InputTest : public GameTest {
 protected:
 	void SetUp() override
@@ -70,8 +76,7 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	PollEvents();
 
 	EXPECT_EQ(pLevel->levelfile, c.loaded);
-	// A display that was never given a message holds "empty".
-	EXPECT_EQ(pDebugDisplay->text, c.message.empty() ? std::string("empty") : c.message);
+	EXPECT_EQ(ShownMessage(), c.message);
 	if (!c.message.empty()) {
 		EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 64.0);
 	}
@@ -95,7 +100,7 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 	PushPadButton(PAD_BACK, true);
 	PollEvents();
 	EXPECT_EQ(pLevel->levelfile, "");
-	EXPECT_EQ(pDebugDisplay->text, "empty");
+	EXPECT_EQ(ShownMessage(), "");
 }
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------
@@ -212,7 +217,7 @@ TEST_F(InputTest, SaveKeySavesOnlyInTheEditor)
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	pLevel->levelfile = "levels/forest.txt";
 	Press(SDLK_s);
-	EXPECT_EQ(pDebugDisplay->text, "empty");
+	EXPECT_EQ(ShownMessage(), "");
 	EditorEnabled = 1;
 	Press(SDLK_s);
 	EXPECT_EQ(pDebugDisplay->text, "Level forest saved");
