@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -441,6 +442,25 @@ TEST_F(BoxTest, SpinPictureBandsUseThreeTimes3Point2)
 	Framerate.SpeedFactor = 0.0;
 	box->Update();
 	EXPECT_EQ(box->image, box->frames[2]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoxTest, GoldPieceWithoutPicturesIsStillRewarded)
+{
+	ASSERT_EQ(system("rm -rf data/pixmaps/animation/goldpiece_1"), 0);
+	cGoldBox* box = dynamic_cast<cGoldBox*>(MakeBox(GOLD));
+	ASSERT_NE(box, nullptr);
+	box->PlayerCollision(DIR_UP);
+	ASSERT_NE(box->gold_piece, nullptr);
+	EXPECT_EQ(box->gold_piece->image, nullptr);
+	Frames(16);
+	EXPECT_EQ(hero->points, 50);
+	EXPECT_EQ(hero->gold, 1);
+	// Shown at the piece's own x: it has no width to centre by.
+	EXPECT_DOUBLE_EQ(pPointsDisplay->points_texts[0].posx, static_cast<int>(BOX_X + 2.0));
 }
 
 }  // namespace
