@@ -3,5 +3,6 @@
 cAnimationManager::cAnimationManager() {}
 cAnimationManager::~cAnimationManager() {}
 
+void cAnimationManager::Add(double, double, double, int) {}
 void cAnimationManager::Update() {}
 void cAnimationManager::DeleteAll() {}

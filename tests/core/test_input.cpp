@@ -21,6 +21,9 @@
 
 namespace {
 
+// The message display's text while no message was ever shown.
+const char* const kNoMessage = "empty";
+
 class InputTest : public GameTest {
 protected:
 	void SetUp() override
@@ -70,7 +73,7 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	PollEvents();
 
 	EXPECT_EQ(pLevel->levelfile, c.loaded);
-	EXPECT_EQ(pDebugDisplay->text, c.message);
+	EXPECT_EQ(pDebugDisplay->text, c.message.empty() ? std::string(kNoMessage) : c.message);
 	if (!c.message.empty()) {
 		EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 64.0);
 	}
@@ -94,7 +97,7 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 	PushPadButton(PAD_BACK, true);
 	PollEvents();
 	EXPECT_EQ(pLevel->levelfile, "");
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, kNoMessage);
 }
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------
@@ -211,7 +214,7 @@ TEST_F(InputTest, SaveKeySavesOnlyInTheEditor)
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	pLevel->levelfile = "levels/forest.txt";
 	Press(SDLK_s);
-	EXPECT_EQ(pDebugDisplay->text, "");
+	EXPECT_EQ(pDebugDisplay->text, kNoMessage);
 	EditorEnabled = 1;
 	Press(SDLK_s);
 	EXPECT_EQ(pDebugDisplay->text, "Level forest saved");

@@ -16,6 +16,7 @@
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
 #include "hud/hud_manager.h"
+#include "hud/time_display.h"
 #include "level/background.h"
 #include "level/level.h"
 #include "level/level_fixture.h"
