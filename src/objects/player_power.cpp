@@ -263,7 +263,12 @@ void cPlayer::Die()
 	}
 
 	Framerate.Reset();
-	// Nothing pressed during the sequence counts.
+	// Nothing pressed during the sequence counts, but a request to end the
+	// game (the window closed, a SIGTERM) is not lost with the keys.
+	SDL_Event quit;
+	if (SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0) {
+		Quit = true;
+	}
 	if (pJoystick) {
 		pJoystick->ClearEvents();
 	}

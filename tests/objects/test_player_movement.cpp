@@ -454,9 +454,11 @@ TEST_F(MovementTest, MeasuredJumpHeightAndRunSpeed)
 	const double ground = pPlayer->posy;
 	Press(SDLK_UP);
 	double top = ground;
+	int air_frames = 0;
 	for (int i = 0; i < 40; ++i) {
 		Frame();
 		top = std::min(top, pPlayer->posy);
+		air_frames += pPlayer->onground == GROUND_NONE;
 	}
 	Release(SDLK_UP);
 	const double full_jump = ground - top;
@@ -479,7 +481,8 @@ TEST_F(MovementTest, MeasuredJumpHeightAndRunSpeed)
 	const double run = (pPlayer->posx - x0) / 10.0;
 	Hold(SDLK_RIGHT, false);
 
-	printf("Hero reach: full jump %.1f px, tapped jump %.1f px, run %.1f px a frame\n", full_jump, short_jump, run);
+	printf("Hero reach: full jump %.1f px (%d frames in the air), tapped jump %.1f px, run %.1f px a frame\n",
+	       full_jump, air_frames, short_jump, run);
 	EXPECT_DOUBLE_EQ(run, 13.0);
 	EXPECT_GT(full_jump, short_jump);
 }

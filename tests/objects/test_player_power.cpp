@@ -242,6 +242,22 @@ TEST_F(PowerTest, DeathWithALifeLeftUnloadsTheLevelAndPutsTheHeroAtTheStart)
 	EXPECT_DOUBLE_EQ(Framerate.SpeedFactor, 0.0);
 	SDL_Event event;
 	EXPECT_EQ(SDL_PollEvent(&event), 0);
+	EXPECT_FALSE(Quit);
+}
+
+TEST_F(PowerTest, ADeathDropsTheKeysButNotARequestToQuit)
+{
+	StandAs(POBBIN_SMALL);
+	PushKey(SDLK_RIGHT, true);
+	SDL_Event quit;
+	quit.type = SDL_QUIT;
+	SDL_PushEvent(&quit);
+	PushKey(SDLK_UP, true);
+	pPlayer->DownGrade();
+	SDL_Event event;
+	EXPECT_EQ(SDL_PollEvent(&event), 0);
+	EXPECT_TRUE(Quit);
+	Quit = false;
 }
 
 TEST_F(PowerTest, TheLastLifeEndsInGameOverAndANewGame)
