@@ -21,8 +21,11 @@
 
 namespace {
 
-// The message display's text while no message was ever shown.
-const char* const kNoMessage = "empty";
+// The on-screen message, or nothing while none shows.
+std::string ShownMessage()
+{
+	return pDebugDisplay->counter > 0.0 ? pDebugDisplay->text : std::string();
+}
 
 class InputTest : public GameTest {
 protected:
@@ -73,7 +76,7 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	PollEvents();
 
 	EXPECT_EQ(pLevel->levelfile, c.loaded);
-	EXPECT_EQ(pDebugDisplay->text, c.message.empty() ? std::string(kNoMessage) : c.message);
+	EXPECT_EQ(ShownMessage(), c.message);
 	if (!c.message.empty()) {
 		EXPECT_DOUBLE_EQ(pDebugDisplay->counter, 64.0);
 	}
@@ -97,7 +100,7 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 	PushPadButton(PAD_BACK, true);
 	PollEvents();
 	EXPECT_EQ(pLevel->levelfile, "");
-	EXPECT_EQ(pDebugDisplay->text, kNoMessage);
+	EXPECT_EQ(ShownMessage(), "");
 }
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------
@@ -214,7 +217,7 @@ TEST_F(InputTest, SaveKeySavesOnlyInTheEditor)
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	pLevel->levelfile = "levels/forest.txt";
 	Press(SDLK_s);
-	EXPECT_EQ(pDebugDisplay->text, kNoMessage);
+	EXPECT_EQ(ShownMessage(), "");
 	EditorEnabled = 1;
 	Press(SDLK_s);
 	EXPECT_EQ(pDebugDisplay->text, "Level forest saved");

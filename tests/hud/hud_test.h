@@ -70,27 +70,28 @@ protected:
 };
 
 // The colour of a blended text: every covered pixel carries the text colour,
-// only its alpha changes.
+// only its alpha changes; the most covered pixel tells it.
 inline SDL_Color TextColor(SDL_Surface* text)
 {
 	SDL_Color c = {0, 0, 0, 0};
 	if (!text) {
 		return c;
 	}
+	Uint8 best_alpha = 0;
 	SDL_LockSurface(text);
 	for (int y = 0; y < text->h; ++y) {
 		const Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(text->pixels) + y * text->pitch);
 		for (int x = 0; x < text->w; ++x) {
+			SDL_Color pixel = {0, 0, 0, 0};
 			Uint8 a;
-			SDL_GetRGBA(row[x], text->format, &c.r, &c.g, &c.b, &a);
-			if (a == 255) {
-				SDL_UnlockSurface(text);
-				return c;
+			SDL_GetRGBA(row[x], text->format, &pixel.r, &pixel.g, &pixel.b, &a);
+			if (a > best_alpha) {
+				best_alpha = a;
+				c = pixel;
 			}
 		}
 	}
 	SDL_UnlockSurface(text);
-	c.r = c.g = c.b = 0;
 	return c;
 }
 

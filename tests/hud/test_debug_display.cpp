@@ -133,6 +133,10 @@ protected:
 	{
 		HudTest::SetUp();
 		GameDebug = true;
+		// The panel hangs from the screen's middle: on a taller screen all of
+		// it shows, whatever the font's line height.
+		Screen = SDL_SetVideoMode(320, 480, 16, SDL_SWSURFACE);
+		ASSERT_NE(Screen, nullptr);
 	}
 
 	// The panel's frame: its grey right edge runs 97 rows down from the

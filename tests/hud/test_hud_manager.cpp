@@ -122,10 +122,12 @@ TEST_F(HudManagerTest, MissingIconsAreReportedAndNotDrawn)
 TEST_F(HudManagerTest, IconsAndTextsDrawOutsideTheEditorOnly)
 {
 	ClearScreen();
-	pHudManager->Update();
+	pHudManager->objects[0]->Update();
 	// The head sits at 316: on a 320-pixel screen only its left 4 columns show.
 	EXPECT_EQ(LitPixels(316, 15, HEAD_W, HEAD_H), 4 * HEAD_H);
 	EXPECT_EQ(LitPixels(250, 20, GOLD_W, GOLD_H), GOLD_W * GOLD_H);
+	ClearScreen();
+	pHudManager->Update();
 	EXPECT_GT(LitPixels(50, 18, 100, 30), 0);   // points
 	EXPECT_GT(LitPixels(214, 18, 60, 30), 0);   // time
 	EXPECT_GT(LitPixels(288, 18, 32, 30), 0);   // lives
