@@ -41,6 +41,11 @@ void ClearObjectArrays()
 	++LevelGeneration;
 }
 
+bool LevelChangedSince(unsigned int generation)
+{
+	return LevelGeneration != generation;
+}
+
 void RetireObject(cSprite* object)
 {
 	AddTo(RetiredObjects, object);

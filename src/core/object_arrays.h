@@ -37,4 +37,24 @@ int RetiredObjectCount();
 // level during a call compares it before and after.
 extern unsigned int LevelGeneration;
 
+// True when the level was unloaded (and perhaps another one loaded) since
+// `generation` was read from LevelGeneration.
+//
+// Hurting the hero may end the level under the caller: his death unloads it,
+// and after a game over the main menu it opens may even load another game
+// before the call returns, so EnemyObjects need not be empty afterwards. An
+// object that calls something which may end the level (pPlayer->DownGrade(),
+// its own PlayerCollision, pPlayer->FinishLevel()) does this:
+//
+//     const unsigned int generation = LevelGeneration;
+//     pPlayer->DownGrade();
+//     if (LevelChangedSince(generation)) {
+//         return;  // this object was retired with its level: touch nothing
+//     }
+//
+// Returning is safe: a retired object is freed only at the start of the next
+// main-loop frame. Touching itself, its array or a collision index after the
+// level changed is not.
+bool LevelChangedSince(unsigned int generation);
+
 #endif

@@ -1,6 +1,7 @@
 #include "core/sprite.h"
 
 #include <SDL_gfxPrimitives.h>
+#include <cmath>
 
 #include "core/framerate.h"
 #include "core/globals.h"
@@ -83,6 +84,12 @@ void cSprite::AddVelocity(double vx, double vy, bool real)
 		velx += vx * Framerate.SpeedFactor;
 		vely += vy * Framerate.SpeedFactor;
 	}
+}
+
+void cSprite::SetVelocityByAngle(double angle, double speed)
+{
+	velx = std::cos(angle * M_PI / 180.0) * speed;
+	vely = std::sin(angle * M_PI / 180.0) * speed;
 }
 
 // The view test shared by drawing and IsOnScreen; edges count as inside.

@@ -106,6 +106,8 @@ public:
 	void SetImage(SDL_Surface* new_image, bool new_start_image = false);
 	void SetPos(double x, double y);
 	void AddVelocity(double vx, double vy, bool real = false);
+	// velx and vely of that speed in that direction (degrees, y grows downward).
+	void SetVelocityByAngle(double angle, double speed);
 	bool IsOnScreen() const;
 	void ResetCollision();
 	void SetCollisionDirection(SDL_Rect* own, SDL_Rect* other);

@@ -8,7 +8,7 @@
 
 class cFireball : public cSprite {
 public:
-	cFireball(double x, double y, double velx, double vely);
+	cFireball(double x = 0.0, double y = 0.0, double velx = 0.0, double vely = 0.0);
 	~cFireball() override;
 
 	void Update() override;

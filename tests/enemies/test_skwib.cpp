@@ -2,6 +2,7 @@
 // turning, hurting the hero, the stomp and the flattened Skwib.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -294,6 +295,26 @@ TEST_F(SkwibTest, OtherColourMakesAnInertSkwib)
 	skwib->PlayerCollision(DIR_DOWN);
 	EXPECT_NE(stomp.Text().find("Error : Skwib type : 10\n"), std::string::npos);
 	EXPECT_EQ(hero->points, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkwibTest, StompWithoutPicturesStillCounts)
+{
+	// Nothing to measure the flattened picture by: it stays where it was.
+	ASSERT_EQ(system("rm -rf data/pixmaps/enemy"), 0);
+	cSkwib* skwib = new cSkwib(100.0, STAND_Y, SKWIB_BLUE);
+	AddEnemyObject(skwib);
+	ASSERT_EQ(skwib->images.size(), 3u);
+	EXPECT_EQ(skwib->images[1], nullptr);
+	skwib->PlayerCollision(DIR_DOWN);
+	EXPECT_TRUE(skwib->dead);
+	EXPECT_DOUBLE_EQ(skwib->posy, STAND_Y);
+	EXPECT_EQ(hero->points, 50);
+	Frames(40);
+	EXPECT_FALSE(skwib->visible);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(ItemBoxTest, TheHeroCatchesTheFallingItem)
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	pItemBox->Release();  // falls from level (1151, 21)
 	int frames = 0;
-	while (pItemBox->item != 0 && frames < 100) {
+	while (pItemBox->counter != 0.0 && frames < 100) {
 		pItemBox->Update();
 		++frames;
 	}
@@ -126,6 +126,8 @@ TEST_F(ItemBoxTest, TheHeroCatchesTheFallingItem)
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
 	EXPECT_EQ(pItemBox->item_sprite->collision_kind, COLLIDE_PLAYER);
+	// A big hero already has the mushroom's effect: it goes back into the box.
+	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 }
 
 TEST_F(ItemBoxTest, ResetPutsAFallingItemBackAndClearEmptiesTheBox)
