@@ -7,7 +7,6 @@
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
-#include "level/level.h"
 #include "support/arena_fixture.h"
 
 namespace {
@@ -142,22 +141,6 @@ TEST_F(DartleTest, FlyingIntoTheHeroHurtsHimAndFliesOn)
 	EXPECT_GE(Hero()->hurts, 1);
 	EXPECT_LT(bullet->posx, 400.0);
 	EXPECT_TRUE(bullet->massive);
-}
-
-TEST_F(DartleTest, NothingOfItIsTouchedWhenTheHurtUnloadsTheLevel)
-{
-	cdartle* bullet = Flying(500.0);
-	PlaceHero(420.0, 95.0);
-	double x_at_hurt = 0.0;
-	Hero()->on_hurt = [&] {
-		x_at_hurt = bullet->posx;
-		pLevel->Unload();
-	};
-	for (int i = 0; i < 20 && Hero()->hurts == 0; ++i) {
-		bullet->Update();
-	}
-	ASSERT_EQ(Hero()->hurts, 1);
-	EXPECT_DOUBLE_EQ(bullet->posx, x_at_hurt);
 }
 
 TEST_F(DartleTest, BulletFarBeyondTheLevelIsRetired)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "core/framerate.h"
@@ -80,6 +81,55 @@ TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 	EXPECT_EQ(pLevel->levelfile, "data/levels/next.txt");
 	EXPECT_TRUE(EnemyObjects.empty());
 }
+
+// Each kind runs into a small hero, whose death sequence unloads the level
+// from inside the enemy's update; the enemy must leave itself alone.
+struct DeathCase {
+	const char* name;
+	const char* line;
+	double hero_x;
+	double hero_y;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os)
+{
+	*os << c.name;
+}
+
+class EnemyKillsTheHero : public ArenaTest, public testing::WithParamInterface<DeathCase> {};
+
+TEST_P(EnemyKillsTheHero, LevelGoesWithHimAndTheEnemyLeavesItselfAlone)
+{
+	const DeathCase& c = GetParam();
+	WriteSolidPng("data/pixmaps/tiles/floor.png", 640, 32, 90, 60, 30, 255, true);
+	ASSERT_TRUE(LoadArena("death", std::string("Sprite tiles/floor.png 0 32 MASSIVE\n") + c.line + "\n"));
+	ASSERT_EQ(EnemyObjects.size(), 1u);
+	cSprite* enemy = EnemyObjects[0];
+	if (cjPiranha* plant = dynamic_cast<cjPiranha*>(enemy)) {
+		plant->wait_counter = 0.0;
+	}
+	Hero()->real_hurts = true;
+	// The retired objects are freed at once: any touch of the enemy after
+	// the hurt is a use after free, which the address sanitizer reports.
+	Hero()->on_hurt = [] { FreeRetiredObjects(); };
+	Hero()->pobbin_type = POBBIN_SMALL;
+	const int lives = Hero()->lives;
+	PlaceHero(c.hero_x, c.hero_y);
+	for (int frame = 0; frame < 100 && Hero()->hurts == 0; ++frame) {
+		pLevel->Draw(LEVELDRAW_UPDATE);
+	}
+	ASSERT_EQ(Hero()->hurts, 1);
+	EXPECT_FALSE(pLevel->IsLoaded());
+	EXPECT_EQ(Hero()->lives, lives - 1);
+	EXPECT_TRUE(EnemyObjects.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Enemies, EnemyKillsTheHero,
+	testing::Values(DeathCase{"turtle", "Enemy TURTLE 100 56", 130.0, 178.0},
+	                DeathCase{"rex", "Enemy REX 100 62", 130.0, 178.0},
+	                DeathCase{"jumping piranha", "Enemy JPIRANHA 100 0 2 100", 98.0, 150.0},
+	                DeathCase{"bullet", "Enemy DARTLE 300 62 0", 130.0, 178.0}));
 
 TEST(EnemiesCommandLine, LevelWithEveryEnemyPlaysUntilQuit)
 {

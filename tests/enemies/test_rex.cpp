@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/rex.h"
-#include "level/level.h"
 #include "support/arena_fixture.h"
 
 namespace {
@@ -101,23 +100,6 @@ TEST_F(RexTest, WalkingIntoTheHeroTurnsFirstThenHurts)
 	}
 	ASSERT_EQ(Hero()->hurts, 1);
 	EXPECT_DOUBLE_EQ(velx_at_hurt, -2.5);
-}
-
-TEST_F(RexTest, NothingOfItIsTouchedWhenTheHurtUnloadsTheLevel)
-{
-	cRex* rex = Rex(100.0);
-	PlaceHero(126.0, kGround - 30);
-	double x_at_hurt = 0.0;
-	Hero()->on_hurt = [&] {
-		x_at_hurt = rex->posx;
-		pLevel->Unload();
-	};
-	for (int i = 0; i < 10 && Hero()->hurts == 0; ++i) {
-		rex->Update();
-	}
-	ASSERT_EQ(Hero()->hurts, 1);
-	// Without the unload it would have walked on once more.
-	EXPECT_DOUBLE_EQ(rex->posx, x_at_hurt);
 }
 
 TEST_F(RexTest, TurnsAtAWallAndAtTheLeftEdge)

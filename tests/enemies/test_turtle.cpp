@@ -9,7 +9,6 @@
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "objects/box.h"
-#include "level/level.h"
 #include "support/arena_fixture.h"
 
 namespace {
@@ -321,22 +320,6 @@ TEST_F(TurtleTest, BadColourMakesAnInertTurtle)
 	EXPECT_TRUE(turtle.dead);
 	EXPECT_FALSE(turtle.visible);
 	EXPECT_TRUE(turtle.images.empty());
-}
-
-TEST_F(TurtleTest, NothingOfItIsTouchedWhenTheHurtUnloadsTheLevel)
-{
-	cTurtle* turtle = Turtle(100.0);
-	PlaceHero(122.0, kGround - 30);
-	Hero()->on_hurt = [] { pLevel->Unload(); };
-	double velx = 0.0;
-	for (int i = 0; i < 5 && Hero()->hurts == 0; ++i) {
-		velx = turtle->velx;
-		turtle->Update();
-	}
-	ASSERT_EQ(Hero()->hurts, 1);
-	// Not turned away: it returned at once.
-	EXPECT_DOUBLE_EQ(turtle->velx, velx);
-	EXPECT_TRUE(EnemyObjects.empty());
 }
 
 }  // namespace

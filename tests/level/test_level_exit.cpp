@@ -187,6 +187,20 @@ TEST_F(LevelExitTest, DuckedHeroStandsUpBeforeHeSinks)
 	EXPECT_FALSE(Hero()->ducked);
 }
 
+TEST_F(LevelExitTest, ExitWithoutDestinationFinishesTheLevel)
+{
+	cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM, "");
+	PlaceHero(90.0, 160.0);
+	Hero()->onground = GROUND_MASSIVE;
+	KeyState[SDLK_UP] = 1;
+	ASSERT_TRUE(Used(exit));
+	EXPECT_FALSE(pLevel->IsLoaded());
+	EXPECT_TRUE(ActiveObjects.empty());
+	// Back at his start, ready for the overworld.
+	EXPECT_DOUBLE_EQ(Hero()->posx, Hero()->start_posx);
+	EXPECT_EQ(Hero()->onground, GROUND_NONE);
+}
+
 TEST_F(LevelExitTest, MissingDestinationSaysSoAndPlayGoesOn)
 {
 	cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM, "data/levels/missing.txt");

@@ -15,16 +15,21 @@
 // (the death sequence unloads the level).
 class cSpyPlayer : public cPlayer {
 public:
-	cSpyPlayer() : cPlayer(120.0, 0.0), hurts(0) {}
+	cSpyPlayer() : cPlayer(120.0, 0.0), hurts(0), real_hurts(false) {}
 	void DownGrade() override
 	{
 		++hurts;
+		if (real_hurts) {
+			cPlayer::DownGrade();
+		}
 		if (on_hurt) {
 			on_hurt();
 		}
 	}
 
 	int hurts;
+	// The hero's own hurt: a power-down, or the death sequence.
+	bool real_hurts;
 	std::function<void()> on_hurt;
 };
 
