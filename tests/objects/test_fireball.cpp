@@ -4,7 +4,11 @@
 #include <cmath>
 #include <ostream>
 
+#include <unistd.h>
+
 #include "core/animation.h"
+#include "core/input.h"
+#include "core/joystick.h"
 #include "core/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
@@ -12,6 +16,7 @@
 #include "level/level.h"
 #include "objects/fireball.h"
 #include "support/arena_fixture.h"
+#include "support/png.h"
 
 namespace {
 
@@ -207,6 +212,38 @@ TEST_F(FireballTest, DoesNotHarmTheBullet)
 	EXPECT_TRUE(bullet->visible);
 	EXPECT_TRUE(ActiveObjects.empty());
 	EXPECT_EQ(Hero()->points, 0);
+}
+
+TEST_F(FireballTest, ThrownWithThePadInPlayItKillsASkwibAndIsRemoved)
+{
+	// The hero with his real pictures, standing on a floor.
+	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/pixmaps/pobbin", "data/pixmaps/pobbin"), 0);
+	WriteSolidPng("data/pixmaps/tiles/floor.png", 640, 32, 90, 60, 30, 255, true);
+	ASSERT_TRUE(LoadArena("throw", "Sprite tiles/floor.png 0 32 MASSIVE\nEnemy SKWIB 150 48\n"));
+	Hero()->LoadImages(false);
+	Hero()->SetImageNum(1);
+	PlaceHero(100.0, 208.0 - Hero()->rect.h, Hero()->rect.w, Hero()->rect.h);
+	for (int i = 0; i < 5; ++i) {
+		Hero()->Update();
+	}
+	ASSERT_NE(Hero()->onground, GROUND_NONE);
+	cSkwib* skwib = dynamic_cast<cSkwib*>(EnemyObjects.at(0));
+	ASSERT_NE(skwib, nullptr);
+	skwib->velx = 0.0;
+
+	pJoystick->held_shoot = true;
+	LevelKeyDown(SDLK_a);
+	pJoystick->held_shoot = false;
+	ASSERT_EQ(Hero()->fireballs.size(), 1u);
+
+	for (int frame = 0; frame < 30 && !skwib->dead; ++frame) {
+		pLevel->Draw(LEVELDRAW_UPDATE);
+		Hero()->Update();
+	}
+	EXPECT_TRUE(skwib->dead);
+	EXPECT_EQ(Hero()->points, 30);
+	Hero()->Update();
+	EXPECT_TRUE(Hero()->fireballs.empty());
 }
 
 TEST_F(FireballTest, ClearFireballsEmptiesTheList)
