@@ -17,7 +17,7 @@ bool cEnemy::LevelKept(unsigned int generation)
 {
 	// An emptied array alone is not enough: after a game over the menu may
 	// have loaded another level, whose enemies fill the array again.
-	return generation == LevelGeneration && !EnemyObjects.empty();
+	return !LevelChangedSince(generation) && !EnemyObjects.empty();
 }
 
 bool cEnemy::ReportPlayerContact(int direction)
