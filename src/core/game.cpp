@@ -133,6 +133,19 @@ void InitGame(const std::string& level_file)
 		exit(1);
 	}
 
+	CreatePlayObjects();
+
+	PreloadImages();
+
+	if (!level_file.empty() && pLevel->Load(level_file)) {
+		GameMode = MODE_LEVEL;
+		return;
+	}
+	pMenuScreens->ShowMain();
+}
+
+void CreatePlayObjects()
+{
 	pPlayer = new cPlayer(120.0, 0.0);
 	pLevel = new cLevel();
 	pHudManager = new cHudManager();
@@ -142,14 +155,6 @@ void InitGame(const std::string& level_file)
 	pMouseCursor = new cMouseCursor(20.0, 20.0);
 	pLevelEditor = new cLevelEditor();
 	pSavegame = new cSavegame();
-
-	PreloadImages();
-
-	if (!level_file.empty() && pLevel->Load(level_file)) {
-		GameMode = MODE_LEVEL;
-		return;
-	}
-	pMenuScreens->ShowMain();
 }
 
 void MainLoop()

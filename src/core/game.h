@@ -9,6 +9,8 @@ int GameMain(int argc, char** argv);
 
 // Opens SDL and creates the singletons; then starts in the level or runs the main menu.
 void InitGame(const std::string& level_file);
+// Creates the singletons of play, from the player to the savegame, in start-up order.
+void CreatePlayObjects();
 // One frame of level mode.
 void UpdateGame();
 // Passes of the main loop until Quit is set.

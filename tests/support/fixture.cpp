@@ -63,15 +63,7 @@ void GameTest::SetUp()
 	pOverworld = new cOverworld();
 	pAudio = new cAudio();
 	pJoystick = new cJoystick();
-	pPlayer = new cPlayer(120.0, 0.0);
-	pLevel = new cLevel();
-	pHudManager = new cHudManager();
-	pAnimationManager = new cAnimationManager();
-	pDialogList = new cDialogList();
-	pMenuScreens = new cMenuScreens();
-	pMouseCursor = new cMouseCursor(20.0, 20.0);
-	pLevelEditor = new cLevelEditor();
-	pSavegame = new cSavegame();
+	CreatePlayObjects();
 }
 
 void GameTest::TearDown()
