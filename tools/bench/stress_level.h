@@ -1,0 +1,18 @@
+// The two generated stress levels of the frame-cost benchmark.
+#ifndef QB_TOOLS_BENCH_STRESS_LEVEL_H
+#define QB_TOOLS_BENCH_STRESS_LEVEL_H
+
+#include <string>
+
+// As many objects as the game's object arrays reserve room for: 1000 massive
+// and 1000 passive tiles, 500 active objects and 500 enemies, every kind the
+// level file knows among them. With one floor they spread along a 32000
+// pixel wide level; with ten floors of a tenth of the width they are packed
+// within reach of the hero and many share the screen.
+std::string StressLevelText(int floors);
+
+// Writes "stress_wide.txt" (one floor) and "stress_packed.txt" (ten floors)
+// into dir; false with a message when a file cannot be written.
+bool WriteStressLevels(const std::string& dir);
+
+#endif
