@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/collision_index.h"
 #include "core/framerate.h"
 #include "core/globals.h"
 #include "core/joystick.h"
@@ -266,8 +267,8 @@ bool ClimbKeyHeld()
 }
 
 // The player touched a climbable item; he can climb it when his upper
-// middle overlaps it.
-void CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
+// middle overlaps it. True when he was told to start climbing.
+bool CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 {
 	const SDL_Rect& p = pPlayer->rect;
 	const int w = p.w - static_cast<int>(p.w * 0.8);
@@ -278,13 +279,15 @@ void CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 	climb.w = static_cast<Uint16>(w);
 	climb.h = static_cast<Uint16>(h);
 	if (!RectIntersect(&climb, &o)) {
-		return;
+		return false;
 	}
 	mover->collision_kind = COLLIDE_ACTIVE;
 	mover->collision_index = index;
 	if (ClimbKeyHeld()) {
 		pPlayer->StartClimbing();
+		return true;
 	}
+	return false;
 }
 
 // An enemy is told about a mover that ran into it from the front, or that
@@ -301,70 +304,137 @@ void NotifyEnemy(cSprite* mover, cSprite* enemy)
 }
 
 // The scans go by index and read the size at every step: a climbing start
-// or an enemy's reaction may change the arrays.
+// or an enemy's reaction may change the arrays. While the collision index
+// is open they first look only at its candidates (every object that could
+// pass their tests, in ascending order); after a climbing start, which may
+// have changed anything, they go on over the whole rest of the array.
+
+// One active object; true when the scan ends blocked. *changed is set when
+// the hero was told to climb.
+inline bool ActiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i, bool* changed)
+{
+	cSprite* item = ActiveObjects[i];
+	// Most items are far away: the overlap rejects them first.
+	if (!item || !RectIntersect(&r, &item->rect) || !ActiveItemTested(m, item)) {
+		return false;
+	}
+	SDL_Rect o = item->rect;
+	if (!only_check) {
+		Record(m.sprite, r, o, COLLIDE_ACTIVE, static_cast<int>(i));
+	}
+	if (!item->climbable) {
+		return true;
+	}
+	// Only the player gets here with a climbable item, and it never blocks.
+	if (CheckClimbing(m.sprite, o, static_cast<int>(i))) {
+		*changed = true;
+	}
+	return false;
+}
 
 bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
 {
-	for (size_t i = 0; i < ActiveObjects.size(); ++i) {
-		cSprite* item = ActiveObjects[i];
-		// Most items are far away: the overlap rejects them first.
-		if (!item || !RectIntersect(&r, &item->rect) || !ActiveItemTested(m, item)) {
-			continue;
+	size_t next = 0;
+	bool changed = false;
+	if (const std::vector<int>* candidates = CollisionCandidates(ActiveObjects, r, m.sprite, false)) {
+		for (const int i : *candidates) {
+			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
+				return true;
+			}
+			if (changed) {
+				next = static_cast<size_t>(i) + 1;
+				break;
+			}
 		}
-		SDL_Rect o = item->rect;
-		if (!only_check) {
-			Record(m.sprite, r, o, COLLIDE_ACTIVE, static_cast<int>(i));
+		if (!changed) {
+			return false;
 		}
-		if (!item->climbable) {
+	}
+	for (size_t i = next; i < ActiveObjects.size(); ++i) {
+		if (ActiveItem(m, r, only_check, i, &changed)) {
 			return true;
 		}
-		// Only the player gets here with a climbable item, and it never blocks.
-		CheckClimbing(m.sprite, o, static_cast<int>(i));
 	}
 	return false;
+}
+
+inline bool MassiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i)
+{
+	cSprite* item = MassiveObjects[i];
+	if (!item || !RectIntersect(&r, &item->rect) || !item->massive || item->uid == m.sprite->uid) {
+		return false;
+	}
+	SDL_Rect o = item->rect;
+	if (!only_check) {
+		Record(m.sprite, r, o, COLLIDE_MASSIVE, static_cast<int>(i));
+	}
+	return true;
 }
 
 bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
 {
+	if (const std::vector<int>* candidates = CollisionCandidates(MassiveObjects, r, m.sprite, false)) {
+		for (const int i : *candidates) {
+			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
 	for (size_t i = 0; i < MassiveObjects.size(); ++i) {
-		cSprite* item = MassiveObjects[i];
-		if (!item || !RectIntersect(&r, &item->rect) || !item->massive || item->uid == m.sprite->uid) {
-			continue;
+		if (MassiveItem(m, r, only_check, i)) {
+			return true;
 		}
-		SDL_Rect o = item->rect;
-		if (!only_check) {
-			Record(m.sprite, r, o, COLLIDE_MASSIVE, static_cast<int>(i));
-		}
-		return true;
 	}
 	return false;
 }
 
-bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
-{
+struct EnemyTest {
 	// The player is spared the edges of an enemy's image; enemies among
 	// themselves a little less.
-	const bool shrink = m.is_player || m.enemy_array;
-	const double fw = m.is_player ? 0.6 : 0.8;
-	const double fh = m.is_player ? 0.5 : 0.8;
-	const double fx = m.is_player ? 0.2 : 0.1;
-	const double fy = m.is_player ? 0.25 : 0.1;
+	bool shrink;
+	double fw, fh, fx, fy;
+};
 
-	for (size_t i = 0; i < EnemyObjects.size(); ++i) {
-		cSprite* item = EnemyObjects[i];
-		if (!item || !EnemyItemTested(m, item)) {
-			continue;
-		}
-		SDL_Rect o = item->rect;
-		if (!BodiesMeet(m.sprite, r, item, o, shrink, fw, fh, fx, fy)) {
-			continue;
-		}
-		if (only_check) {
-			return true;
-		}
+inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only_check, size_t i)
+{
+	cSprite* item = EnemyObjects[i];
+	if (!item || !EnemyItemTested(m, item)) {
+		return false;
+	}
+	SDL_Rect o = item->rect;
+	if (!BodiesMeet(m.sprite, r, item, o, t.shrink, t.fw, t.fh, t.fx, t.fy)) {
+		return false;
+	}
+	if (!only_check) {
 		Record(m.sprite, r, o, COLLIDE_ENEMY, static_cast<int>(i));
 		NotifyEnemy(m.sprite, item);
-		return true;
+	}
+	return true;
+}
+
+bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
+{
+	EnemyTest t;
+	t.shrink = m.is_player || m.enemy_array;
+	t.fw = m.is_player ? 0.6 : 0.8;
+	t.fh = m.is_player ? 0.5 : 0.8;
+	t.fx = m.is_player ? 0.2 : 0.1;
+	t.fy = m.is_player ? 0.25 : 0.1;
+
+	// A hit ends the scan at once, so the enemy's reaction cannot disturb it.
+	if (const std::vector<int>* candidates = CollisionCandidates(EnemyObjects, r, m.sprite, true)) {
+		for (const int i : *candidates) {
+			if (EnemyItem(m, t, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
+	for (size_t i = 0; i < EnemyObjects.size(); ++i) {
+		if (EnemyItem(m, t, r, only_check, i)) {
+			return true;
+		}
 	}
 	return false;
 }

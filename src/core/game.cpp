@@ -7,6 +7,7 @@
 
 #include "core/animation.h"
 #include "core/audio.h"
+#include "core/collision_index.h"
 #include "core/framerate.h"
 #include "core/game_core.h"
 #include "core/globals.h"
@@ -178,8 +179,12 @@ void UpdateGame()
 	pAudio->ResumeMusic();
 	pAudio->StartPendingMusic();
 
-	pLevel->Draw(LEVELDRAW_UPDATE);
-	pPlayer->Update();
+	{
+		// From the level's objects to the hero, the collision test uses its index.
+		const cCollisionIndexScope index_scope;
+		pLevel->Draw(LEVELDRAW_UPDATE);
+		pPlayer->Update();
+	}
 	pDialogList->DrawAll();
 	if (pDebugDisplay) {
 		pDebugDisplay->DrawDebugInfo();

@@ -3,6 +3,7 @@
 #include <SDL_gfxPrimitives.h>
 #include <cmath>
 
+#include "core/collision_index.h"
 #include "core/framerate.h"
 #include "core/globals.h"
 #include "core/object_arrays.h"
@@ -63,6 +64,7 @@ void cSprite::SetImage(SDL_Surface* new_image, bool new_start_image)
 	}
 	rect.w = new_image ? new_image->w : 0;
 	rect.h = new_image ? new_image->h : 0;
+	NoteGeometryChange(this);
 }
 
 void cSprite::SetPos(double x, double y)
@@ -137,8 +139,7 @@ void cSprite::Draw(SDL_Surface* target)
 		return;
 	}
 	const bool editor_view = EditorEnabled && GameMode == MODE_LEVEL;
-	rect.x = RectCoord(editor_view ? start_posx : posx);
-	rect.y = RectCoord(editor_view ? start_posy : posy);
+	MoveRectTo(editor_view ? start_posx : posx, editor_view ? start_posy : posy);
 
 	if (!RectInView(rect) || !image || !target) {
 		return;
@@ -156,6 +157,17 @@ void cSprite::Draw(SDL_Surface* target)
 		SDL_BlitSurface(start_image, nullptr, target, &dest);
 	} else {
 		SDL_BlitSurface(image, nullptr, target, &dest);
+	}
+}
+
+void cSprite::MoveRectTo(double x, double y)
+{
+	const Sint16 new_x = RectCoord(x);
+	const Sint16 new_y = RectCoord(y);
+	if (new_x != rect.x || new_y != rect.y) {
+		rect.x = new_x;
+		rect.y = new_y;
+		NoteGeometryChange(this);
 	}
 }
 
@@ -214,6 +226,7 @@ void cObjectSprite::SetImageNum(unsigned int n)
 		rect.w = 0;
 		rect.h = 0;
 	}
+	NoteGeometryChange(this);
 }
 
 cActiveSprite::cActiveSprite(double x, double y) : cSprite(nullptr, x, y)
@@ -241,8 +254,7 @@ cEnemyStopper::cEnemyStopper(double x, double y) : cSprite(nullptr, x, y)
 
 void cEnemyStopper::Draw(SDL_Surface* target)
 {
-	rect.x = RectCoord(start_posx);
-	rect.y = RectCoord(start_posy);
+	MoveRectTo(start_posx, start_posy);
 	if (!EditorEnabled || !IsOnScreen() || !target) {
 		return;
 	}

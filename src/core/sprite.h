@@ -109,6 +109,9 @@ public:
 	// velx and vely of that speed in that direction (degrees, y grows downward).
 	void SetVelocityByAngle(double angle, double speed);
 	bool IsOnScreen() const;
+	// Places rect at a level position (RectCoord of both), telling the
+	// collision index when it moved.
+	void MoveRectTo(double x, double y);
 	void ResetCollision();
 	void SetCollisionDirection(SDL_Rect* own, SDL_Rect* other);
 
@@ -120,6 +123,9 @@ public:
 
 	SDL_Surface* image;
 	SDL_Surface* start_image;
+	// Where the object was last drawn; what the collision test tests. Moved
+	// through Draw or MoveRectTo and sized through SetImage or SetImageNum,
+	// which keep the collision index informed (core/collision_index.h).
 	SDL_Rect rect;
 	double velx, vely;
 	double posx, posy;

@@ -10,6 +10,7 @@
 
 #include "core/animation.h"
 #include "core/audio.h"
+#include "core/collision_index.h"
 #include "core/framerate.h"
 #include "core/game_core.h"
 #include "core/globals.h"
@@ -375,6 +376,8 @@ void cLevel::Draw(int mode)
 	}
 
 	const bool update = mode == LEVELDRAW_UPDATE;
+	// The objects' updates test their collisions through the index.
+	const cCollisionIndexScope index_scope(update);
 	const bool editor = mode == LEVELDRAW_EDITOR;
 	const bool drawing = mode == LEVELDRAW_NORMAL || editor || mode == LEVELDRAW_OBJECTS;
 	auto shown = [editor](const cSprite* obj) { return obj->visible || editor; };

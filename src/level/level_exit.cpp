@@ -28,8 +28,7 @@ cLevelExit::~cLevelExit() = default;
 
 void cLevelExit::Draw(SDL_Surface* target)
 {
-	rect.x = RectCoord(start_posx);
-	rect.y = RectCoord(start_posy);
+	MoveRectTo(start_posx, start_posy);
 	if (!EditorEnabled || !IsOnScreen() || !target) {
 		return;
 	}
