@@ -2,6 +2,8 @@
 # Builds Quillbrook and either starts it or runs the test suite.
 #   bash build.sh run [ARGS...]   optimised build, then start the game from the repository root
 #   bash build.sh test            sanitizer build, then every test through CTest
+#   bash build.sh bench [LEVEL...] optimised build, then the frame-cost benchmark: wall time per
+#                                 frame, and instructions per frame under callgrind
 # Missing Debian packages are installed first (as root), or the script says what to install.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,6 +14,7 @@ shift || true
 packages=(build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
           libsdl-ttf2.0-dev libsdl-gfx1.2-dev)
 [ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev googletest)
+[ "$mode" = bench ] && packages+=(valgrind)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -43,8 +46,16 @@ case "$mode" in
     cd build-test
     ctest --output-on-failure -j "$jobs"
     ;;
+  bench)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j "$jobs" --target frame_cost
+    echo "== Wall time per frame (median of 5 runs of 640 frames)"
+    ./build/frame_cost "$@"
+    echo "== Instructions per frame (callgrind, 320 frames)"
+    exec tools/bench/callgrind.sh "$@"
+    ;;
   *)
-    echo "Usage: bash build.sh [run [ARGS...] | test]" >&2
+    echo "Usage: bash build.sh [run [ARGS...] | test | bench [LEVEL...]]" >&2
     exit 2
     ;;
 esac

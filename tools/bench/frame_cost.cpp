@@ -184,6 +184,10 @@ bool StartLevel(const std::string& path)
 struct RunResult {
 	double ms_per_frame = 0.0;
 	int restarts = 0;
+	// Where the run ended: the same play gives the same figures.
+	double hero_x = 0.0;
+	double hero_y = 0.0;
+	int points = 0;
 };
 
 double NowMs()
@@ -225,6 +229,9 @@ bool RunOnce(const std::string& path, const Options& options, RunResult& result)
 		keep_level();
 	}
 	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
+	result.hero_x = pPlayer->posx;
+	result.hero_y = pPlayer->posy;
+	result.points = pPlayer->points;
 	return true;
 }
 
@@ -332,6 +339,10 @@ void LeaveScratchDir(const std::string& scratch)
 	rmdir(scratch.c_str());
 }
 
+// Level files under data/ are loaded by the path the game itself would use
+// (the scratch directory links data/); other files by their full path.
+std::vector<std::pair<std::string, std::string>> LevelPaths;
+
 std::string ResolveLevel(const std::string& name)
 {
 	if (name == "stress-wide") {
@@ -340,7 +351,25 @@ std::string ResolveLevel(const std::string& name)
 	if (name == "stress-packed") {
 		return "stress_packed.txt";
 	}
+	for (const auto& named : LevelPaths) {
+		if (named.first == name) {
+			return named.second;
+		}
+	}
 	return name;
+}
+
+void ResolveOutsideData(const std::vector<std::string>& names)
+{
+	for (const std::string& name : names) {
+		if (name.compare(0, 5, "data/") == 0 || name == "stress-wide" || name == "stress-packed") {
+			continue;
+		}
+		char resolved[PATH_MAX];
+		if (realpath(name.c_str(), resolved)) {
+			LevelPaths.emplace_back(name, resolved);
+		}
+	}
 }
 
 struct Row {
@@ -348,6 +377,7 @@ struct Row {
 	size_t massive = 0, passive = 0, active = 0, enemies = 0;
 	std::vector<double> ms;
 	int restarts = 0;
+	RunResult last;
 };
 
 }  // namespace
@@ -364,6 +394,7 @@ int main(int argc, char** argv)
 
 	setenv("SDL_VIDEODRIVER", "dummy", 1);
 	setenv("SDL_AUDIODRIVER", "dummy", 1);
+	ResolveOutsideData(options.levels);
 	std::string scratch;
 	if (!EnterScratchDir(options.root, scratch)) {
 		LeaveScratchDir(scratch);
@@ -411,6 +442,7 @@ int main(int argc, char** argv)
 			}
 			row.ms.push_back(result.ms_per_frame);
 			row.restarts += result.restarts;
+			row.last = result;
 			if (run == 0) {
 				// The counts right after loading.
 				StartLevel(ResolveLevel(name));
@@ -426,13 +458,16 @@ int main(int argc, char** argv)
 	fflush(stdout);
 	printf("\nframe_cost: %d frames a run after %d warm-up frames, %d run(s), speed factor 1.0\n", options.frames,
 	       options.warmup, options.runs);
-	printf("frame_cost: %-28s %7s %7s %6s %7s %12s %9s %9s %8s\n", "level", "massive", "passive", "active",
-	       "enemies", "median ms", "min ms", "max ms", "restarts");
+	printf("frame_cost: %-28s %7s %7s %6s %7s %10s %8s %8s %8s %15s %6s\n", "level", "massive", "passive",
+	       "active", "enemies", "median ms", "min ms", "max ms", "restarts", "hero ends at", "points");
 	for (Row& row : rows) {
 		std::sort(row.ms.begin(), row.ms.end());
 		const double median = row.ms[row.ms.size() / 2];
-		printf("frame_cost: %-28s %7zu %7zu %6zu %7zu %12.4f %9.4f %9.4f %8d\n", row.name.c_str(), row.massive,
-		       row.passive, row.active, row.enemies, median, row.ms.front(), row.ms.back(), row.restarts);
+		char end[32];
+		snprintf(end, sizeof(end), "%.0f,%.0f", row.last.hero_x, row.last.hero_y);
+		printf("frame_cost: %-28s %7zu %7zu %6zu %7zu %10.4f %8.4f %8.4f %8d %15s %6d\n", row.name.c_str(),
+		       row.massive, row.passive, row.active, row.enemies, median, row.ms.front(), row.ms.back(),
+		       row.restarts, end, row.last.points);
 	}
 	fflush(stdout);
 
