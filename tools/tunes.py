@@ -67,6 +67,16 @@ A4:0.5 C5:0.5 F5:1 A5:1 G5:1 | G5:1.5 F5:0.5 D5:1 B4:1 | E5:0.5 G5:0.5 B5:1 G5:1
 F5:1 E5:1 D5:1 C5:1 | D5:1 E5:1 F5:1 D5:1 | E5:1 C5:1 G5:1 E5:1 | D5:1 B4:1 G4:1 B4:1
 """
 
+# ---- the second level tune: the same voices in A minor, for the later levels, 16 bars
+DUSK_CHORDS = ["Am", "Am", "F", "G", "Am", "Em", "F", "E",
+               "Dm", "Am", "F", "G", "Am", "F", "E", "Am"]
+DUSK_MELODY = """
+A4:1 C5:0.5 E5:0.5 A5:1 G5:1 | E5:1.5 D5:0.5 C5:1 B4:1 | A4:1 C5:1 F5:1 E5:1 | D5:2 B4:1 G4:1 |
+A4:1 C5:0.5 E5:0.5 A5:1 B5:1 | G5:1.5 E5:0.5 B4:1 E5:1 | F5:1 E5:1 D5:1 C5:1 | B4:2 G#4:1 -:1 |
+D5:1 F5:0.5 A5:0.5 D6:1 A5:1 | C6:1.5 B5:0.5 A5:1 E5:1 | F5:1 A5:1 G5:1 F5:1 | E5:1 D5:1 B4:1 G4:1 |
+A4:0.5 B4:0.5 C5:1 E5:1 A5:1 | A5:1 G5:1 F5:1 C5:1 | B4:1 D5:1 E5:1 G#5:1 | A5:3 -:1
+"""
+
 # ---- the overworld tune: calm, 8 bars
 WORLD_CHORDS = ["F", "Dm", "Bb", "C", "F", "Dm", "Gm C", "F"]
 WORLD_MELODY = """
@@ -95,6 +105,12 @@ def tune_buffers():
         (broken_chords(LAND_CHORDS), ARP),
         (drums(16, "xk:1 xh:0.5 xh:0.5 xs:1 xh:0.5 xk:0.5"), DRUMS),
     ], bpm=132)
+    dusk = render_tune([
+        (DUSK_MELODY, LEAD),
+        (bass_line(DUSK_CHORDS, pattern=((0, 1), (0, 0.5, 1), (2, 0.5), (0, 1), (2, 1))), BASS),
+        (broken_chords(DUSK_CHORDS), ARP),
+        (drums(16, "xk:1 xh:0.5 xk:0.5 xs:1 xh:1"), DRUMS),
+    ], bpm=120)
     world = render_tune([
         (WORLD_MELODY, SOFT_LEAD),
         (bass_line(WORLD_CHORDS, pattern=((0, 2), (2, 2))), BASS),
@@ -114,6 +130,7 @@ def tune_buffers():
     ], bpm=150, loop=False, tail=0.5)
     return {
         "land/land_1.ogg": land,
+        "land/land_2.ogg": dusk,
         "overworld/land_1.ogg": world,
         "game/mainmenu.ogg": menu,
         "game/victory_3.ogg": fade_edges(victory, ms=20),
