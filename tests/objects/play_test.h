@@ -57,9 +57,6 @@ protected:
 // Level file coordinates of a game position (the file counts y upward).
 std::string At(double x, double y);
 
-// How often the sound file was asked for in the printed text.
-int SoundsAsked(const std::string& printed, const std::string& file);
-
 // Writes the stand-in pictures under data/pixmaps.
 void WritePlayPictures();
 
