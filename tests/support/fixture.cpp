@@ -10,6 +10,7 @@
 
 #include "core/animation.h"
 #include "core/audio.h"
+#include "core/framerate.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/image_manager.h"
@@ -230,4 +231,26 @@ void PlaceSprite(cSprite* sprite, double x, double y, int w, int h)
 	sprite->rect.y = RectCoord(y);
 	sprite->rect.w = static_cast<Uint16>(w);
 	sprite->rect.h = static_cast<Uint16>(h);
+}
+
+Uint32 ClockNow = 0;
+Uint32 ClockStep = 1;
+int ClockReads = 0;
+
+static Uint32 SteppingTicks()
+{
+	++ClockReads;
+	ClockNow += ClockStep;
+	return ClockNow;
+}
+
+static void NoDelay(Uint32) {}
+
+void UseSteppingClock(Uint32 start, Uint32 step)
+{
+	ClockNow = start;
+	ClockStep = step;
+	ClockReads = 0;
+	Framerate.GetTicks = SteppingTicks;
+	Framerate.Delay = NoDelay;
 }

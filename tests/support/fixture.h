@@ -72,6 +72,14 @@ void EnableSound();
 // open and the sound files missing, how often that sound was played.
 int SoundsAsked(const std::string& printed, const std::string& file);
 
+// A clock for Framerate that moves on by ClockStep ms at each reading and
+// counts the readings in ClockReads; its delays wait for nothing.
+extern Uint32 ClockNow;
+extern Uint32 ClockStep;
+extern int ClockReads;
+// Framerate reads that clock from now on, starting at start with that step.
+void UseSteppingClock(Uint32 start, Uint32 step);
+
 // Puts the sprite at a level position with a w x h rectangle.
 void PlaceSprite(cSprite* sprite, double x, double y, int w, int h);
 
