@@ -370,13 +370,7 @@ public:
 	void Update() override
 	{
 		if (UpdatePosition() != MOVE_NO_COLLISION && collision_kind == COLLIDE_PLAYER) {
-			const unsigned int generation = LevelGeneration;
-			pPlayer->DownGrade();
-			if (after_hurt_) {
-				after_hurt_();
-			}
-			if (LevelChangedSince(generation)) {
-				++gone;
+			if (HurtHero()) {
 				return;
 			}
 			velx = -velx;  // walks away
@@ -386,9 +380,15 @@ public:
 
 	void PlayerCollision(int direction) override
 	{
-		if (direction == DIR_UNDEFINED) {
+		if (direction == DIR_UNDEFINED || HurtHero()) {
 			return;
 		}
+		velx = 0.0;
+	}
+
+	// Hurts the hero; true (and counted) when the level went away meanwhile.
+	bool HurtHero()
+	{
 		const unsigned int generation = LevelGeneration;
 		pPlayer->DownGrade();
 		if (after_hurt_) {
@@ -396,9 +396,9 @@ public:
 		}
 		if (LevelChangedSince(generation)) {
 			++gone;
-			return;
+			return true;
 		}
-		velx = 0.0;
+		return false;
 	}
 
 	void (*after_hurt_)();
