@@ -68,7 +68,7 @@ void PlayTest::SetUp()
 	mkdir("data/levels", 0755);
 	GameTest::SetUp();
 	delete pPlayer;
-	hero = new WatchedHero();
+	hero = new cSpyPlayer();
 	pPlayer = hero;
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
