@@ -252,7 +252,7 @@ cEnemyStopper::cEnemyStopper(double x, double y) : cSprite(nullptr, x, y)
 	SetPos(x, y);
 }
 
-void cEnemyStopper::Draw(SDL_Surface* target)
+void cSprite::DrawStartMarker(SDL_Surface* target, Uint8 r, Uint8 g, Uint8 b)
 {
 	MoveRectTo(start_posx, start_posy);
 	if (!EditorEnabled || !IsOnScreen() || !target) {
@@ -262,5 +262,10 @@ void cEnemyStopper::Draw(SDL_Surface* target)
 	const int cy = static_cast<int>(CameraY);
 	boxRGBA(target, RectCoord(static_cast<double>(rect.x) - cx), RectCoord(static_cast<double>(rect.y) - cy),
 	        RectCoord(static_cast<double>(rect.x) + rect.w - cx), RectCoord(static_cast<double>(rect.y) + rect.h - cy),
-	        0, 0, 255, 126);
+	        r, g, b, 126);
+}
+
+void cEnemyStopper::Draw(SDL_Surface* target)
+{
+	DrawStartMarker(target, 0, 0, 255);
 }
