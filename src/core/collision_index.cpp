@@ -344,7 +344,6 @@ const std::vector<int>* CollisionCandidates(const ObjectList& list, const SDL_Re
 	}
 
 	if (++QueryStamp == 0) {
-		std::fill(ai.stamp.begin(), ai.stamp.end(), 0u);
 		for (ArrayIndex& other : Indexes) {
 			std::fill(other.stamp.begin(), other.stamp.end(), 0u);
 		}

@@ -181,6 +181,20 @@ bool StartLevel(const std::string& path)
 	return true;
 }
 
+// The right edge of the level's rightmost tile or object.
+double LevelRight()
+{
+	double right = 0.0;
+	for (const ObjectList* list : {&MassiveObjects, &PassiveObjects, &ActiveObjects}) {
+		for (const cSprite* obj : *list) {
+			if (obj) {
+				right = std::max(right, obj->posx + obj->rect.w);
+			}
+		}
+	}
+	return right;
+}
+
 struct RunResult {
 	double ms_per_frame = 0.0;
 	int restarts = 0;
@@ -203,14 +217,17 @@ bool RunOnce(const std::string& path, const Options& options, RunResult& result)
 		return false;
 	}
 	unsigned int generation = LevelGeneration;
+	double level_right = LevelRight();
 	int frame = 0;
-	// When the level ends anyway (a death without god mode, an exit) it is
-	// loaded again, outside the measured frames.
+	// When the level ends anyway (a death without god mode, an exit) or the
+	// hero has run past its last object, it is loaded again, outside the
+	// measured frames.
 	auto keep_level = [&]() {
-		if (LevelChangedSince(generation) || !pLevel->IsLoaded()) {
+		if (LevelChangedSince(generation) || !pLevel->IsLoaded() || pPlayer->posx > level_right) {
 			++result.restarts;
 			StartLevel(path);
 			generation = LevelGeneration;
+			level_right = LevelRight();
 		}
 	};
 	for (; frame < options.warmup; ++frame) {
