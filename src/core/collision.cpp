@@ -196,10 +196,10 @@ inline bool HalfmassiveHolds(const Mover& m, const cSprite* item)
 }
 
 // The per-item filters below have no side effects and look at nothing but
-// the two objects, so a spatial search may later hand the scans any superset
+// the two objects, so the collision index may hand the scans any superset
 // of the candidates, in ascending index order, without changing a result.
-// Note that the circle test of enemies and the player can reach beyond the
-// images' rectangles (the radius is (w + h) / 4).
+// The circle test of enemies and the player can reach beyond the images'
+// rectangles (the radius is (w + h) / 4): the index counts that reach in.
 
 inline bool ActiveItemTested(const Mover& m, const cSprite* item)
 {
