@@ -28,7 +28,8 @@ class Thing : public cObjectSprite {
 public:
 	enum Reaction { NONE, MOVE_SELF, NEW_IMAGE, APPEND, UNLOAD };
 
-	Thing(int new_ordinal, Reaction new_reaction) : cObjectSprite(0.0, 0.0), ordinal(new_ordinal), reaction(new_reaction)
+	Thing(int new_ordinal, Reaction new_reaction)
+		: cObjectSprite(0.0, 0.0), ordinal(new_ordinal), reaction(new_reaction)
 	{
 	}
 	void EnemyCollision(int direction) override;
@@ -37,11 +38,12 @@ public:
 	Reaction reaction;
 };
 
-const int TYPES[] = {TYPE_SPRITE,         TYPE_HALFMASSIVE,   TYPE_CLOUD,     TYPE_GOLDPIECE,
-                     TYPE_BOUNCINGGOLDPIECE, TYPE_SKWIB,      TYPE_TURTLE,    TYPE_ENEMYSTOPPER,
-                     TYPE_FIREPLANT,      TYPE_MUSHROOM_RED,  TYPE_MUSHROOM_GREEN, TYPE_FIREBALL,
-                     TYPE_JPIRANHA,       TYPE_DARTLE,        TYPE_REX,       TYPE_MOON,
-                     TYPE_GOLDBOX,        TYPE_ACTIVESPRITE};
+const int TYPES[] = {TYPE_SPRITE,      TYPE_HALFMASSIVE,    TYPE_CLOUD,         TYPE_GOLDPIECE,
+                     TYPE_BOUNCINGGOLDPIECE, TYPE_SKWIB,    TYPE_TURTLE,        TYPE_ENEMYSTOPPER,
+                     TYPE_FIREPLANT,   TYPE_MUSHROOM_RED,   TYPE_MUSHROOM_GREEN, TYPE_FIREBALL,
+                     TYPE_JPIRANHA,    TYPE_DARTLE,         TYPE_REX,           TYPE_MOON,
+                     TYPE_GOLDBOX,     TYPE_ACTIVESPRITE};
+const int TYPE_COUNT = static_cast<int>(sizeof(TYPES) / sizeof(TYPES[0]));
 const int ARRAYS[] = {ARRAY_MASSIVE, ARRAY_ACTIVE, ARRAY_ENEMY, ARRAY_PASSIVE};
 
 struct Scene {
@@ -93,7 +95,7 @@ struct Scene {
 		t->rect.y = RectCoord(t->posy);
 		t->velx = Int(-12, 12);
 		t->vely = Int(-12, 12);
-		t->type = TYPES[Int(0, static_cast<int>(sizeof(TYPES) / sizeof(TYPES[0])) - 1)];
+		t->type = TYPES[Int(0, TYPE_COUNT - 1)];
 		t->array = ARRAYS[Int(0, 3)];
 		t->state = Chance(30) ? 2 : 0;
 		t->massive = Chance(70);
@@ -140,6 +142,7 @@ struct Scene {
 	void NoteRecord(const char* what, const cSprite* s, int result)
 	{
 		std::ostringstream out;
+		out.precision(17);
 		out << what << " " << result << " dir " << s->collision_direction << " hits " << s->hit_top << s->hit_bottom
 		    << s->hit_left << s->hit_right << " kind " << s->collision_kind << " index " << s->collision_index
 		    << " at " << s->posx << "," << s->posy << " ground " << s->onground << " state " << s->state << " v "
@@ -194,7 +197,7 @@ struct Scene {
 			Thing* t = AnyThing();
 			t->massive = !t->massive;
 			t->circle_collision = Chance(50);
-			t->type = TYPES[Int(0, static_cast<int>(sizeof(TYPES) / sizeof(TYPES[0])) - 1)];
+			t->type = TYPES[Int(0, TYPE_COUNT - 1)];
 		} else {
 			// Between two frames anything goes: plain writes, new arrays.
 			if (indexed) {
