@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/audio.h"
 #include "core/framerate.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -50,6 +51,12 @@ void PlayThrough::SetUp()
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
 	CameraX = CameraY = 0.0;
+	// Sound and music on, through the dummy driver: a file the play asks for
+	// that is not there names itself on standard output.
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+	pAudio->sound_enabled = true;
+	pAudio->music_enabled = true;
+	ASSERT_TRUE(pAudio->Init());
 }
 
 void PlayThrough::TearDown()

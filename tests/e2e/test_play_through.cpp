@@ -62,14 +62,30 @@ protected:
 		if (!LoadShipped(name)) {
 			return false;
 		}
-		return Play(script, max_frames, [&] {
+		StdoutCapture out;
+		const bool left = Play(script, max_frames, [&] {
 			if (pLevel->levelfile != path) {
 				return true;
 			}
 			seen.Look();
 			return false;
 		});
+		printed = out.Text();
+		return left;
 	}
+
+	// Every picture, sound and tune the play asked for was there.
+	static testing::AssertionResult NothingMissing(const std::string& printed)
+	{
+		for (const char* missing : {"Couldn't", "Loading file failed", "rror"}) {
+			if (printed.find(missing) != std::string::npos) {
+				return testing::AssertionFailure() << "printed:\n" << printed;
+			}
+		}
+		return testing::AssertionSuccess();
+	}
+
+	std::string printed;
 };
 
 // The meadow: the hero bumps the bonus box and grows from its mushroom,
@@ -85,6 +101,7 @@ TEST_F(PlayLevel, MeadowFromStartToTheExitIntoTheHills)
 	                           Stomp(90, 1, 3000), StopAt(3080), Wait(5), Up(3)},
 	                          1200, seen))
 	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
 
 	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_2.txt");
 	EXPECT_EQ(seen.bonus_boxes_used, 1);
@@ -124,6 +141,7 @@ TEST_F(PlayLevel, HillsUpThePlantToTheMoonAndDownTheWarpPipe)
 	                           Down(40)},
 	                          1500, seen))
 	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
 
 	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_3.txt");
 	EXPECT_TRUE(seen.climbed);
@@ -146,6 +164,7 @@ TEST_F(PlayLevel, IslesAcrossThePitsToTheExit)
 	                           Up(3)},
 	                          1200, seen))
 	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
 
 	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_4.txt");
 	EXPECT_GE(seen.small_rex + seen.dead_enemies, 1);
@@ -168,6 +187,7 @@ TEST_F(PlayLevel, NightToTheDoorFinishesTheLevel)
 	                           Stomp(90, 3, 3400), Stomp(90, 3, 3400), StopAt(3526), Wait(5), Up(3)},
 	                          1200, seen))
 	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
 
 	EXPECT_FALSE(pLevel->IsLoaded());
 	EXPECT_TRUE(seen.climbed);
