@@ -41,8 +41,8 @@ void PlayThrough::SetUp()
 	LinkGameData();
 	ASSERT_TRUE(OpenGameFonts());
 	GameTest::SetUp();
-	saved_ticks_ = reinterpret_cast<void*>(Framerate.GetTicks);
-	saved_delay_ = reinterpret_cast<void*>(Framerate.Delay);
+	saved_ticks_ = Framerate.GetTicks;
+	saved_delay_ = Framerate.Delay;
 	Framerate.GetTicks = FrameTicks;
 	Framerate.Delay = NoWait;
 	Framerate.TargetFps = 32.0;
@@ -66,8 +66,8 @@ void PlayThrough::TearDown()
 	}
 	DrainEvents();
 	GameTest::TearDown();
-	Framerate.GetTicks = reinterpret_cast<Uint32 (*)()>(saved_ticks_);
-	Framerate.Delay = reinterpret_cast<void (*)(Uint32)>(saved_delay_);
+	Framerate.GetTicks = saved_ticks_;
+	Framerate.Delay = saved_delay_;
 }
 
 testing::AssertionResult PlayThrough::LoadShipped(const std::string& name)
@@ -103,11 +103,6 @@ void PlayThrough::Frame()
 			trail_.erase(trail_.begin());
 		}
 	}
-}
-
-bool PlayThrough::Play(const std::vector<PilotStep>& script, int max_frames)
-{
-	return Play(script, max_frames, [this] { return ScriptDone(); });
 }
 
 void PlayThrough::Hold(SDLKey key, bool held)
@@ -237,23 +232,4 @@ bool PlayThrough::Pilot(const std::vector<PilotStep>& script)
 		++step_;
 	}
 	return key_held_ != SDLK_UNKNOWN;
-}
-
-int CountActive(int type)
-{
-	int n = 0;
-	for (cSprite* obj : ActiveObjects) {
-		n += obj && obj->type == type;
-	}
-	return n;
-}
-
-int CountEnemies(int type, bool alive_only)
-{
-	int n = 0;
-	for (cSprite* obj : EnemyObjects) {
-		const cEnemy* enemy = dynamic_cast<const cEnemy*>(obj);
-		n += enemy && enemy->type == type && !(alive_only && enemy->dead);
-	}
-	return n;
 }

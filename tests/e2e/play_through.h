@@ -60,11 +60,6 @@ protected:
 	// Runs the script frame by frame, for at most max_frames frames, until
 	// `until` (asked after every frame) answers true; false when time ran out.
 	template <class Until> bool Play(const std::vector<PilotStep>& script, int max_frames, Until until);
-	// Until the script is done.
-	bool Play(const std::vector<PilotStep>& script, int max_frames);
-	bool ScriptDone() const { return script_done_; }
-	// The step the pilot is at.
-	size_t CurrentStep() const { return step_; }
 
 	void Hold(SDLKey key, bool held);
 	// Where the hero was lately, for the failure message.
@@ -75,18 +70,17 @@ protected:
 private:
 	// A living enemy at the hero's height is less than that far ahead of him.
 	bool EnemyAhead(double distance) const;
-	// One frame of the pilot: true while it still has steps.
+	// The pilot's keys for the next frame: true while it still has steps or holds a key.
 	bool Pilot(const std::vector<PilotStep>& script);
 	size_t step_ = 0;
-	bool script_done_ = false;
 	bool airborne_ = false;
 	int step_frames_ = 0;
 	int walking_ = 0;
 	int key_frames_ = 0;
 	SDLKey key_held_ = SDLK_UNKNOWN;
 	std::vector<std::string> trail_;
-	void* saved_ticks_ = nullptr;
-	void* saved_delay_ = nullptr;
+	Uint32 (*saved_ticks_)() = nullptr;
+	void (*saved_delay_)(Uint32) = nullptr;
 };
 
 template <class Until> bool PlayThrough::Play(const std::vector<PilotStep>& script, int max_frames, Until until)
@@ -94,9 +88,8 @@ template <class Until> bool PlayThrough::Play(const std::vector<PilotStep>& scri
 	step_ = 0;
 	step_frames_ = 0;
 	airborne_ = false;
-	script_done_ = false;
 	for (int i = 0; i < max_frames; ++i) {
-		script_done_ = !Pilot(script);
+		Pilot(script);
 		Frame();
 		if (until()) {
 			return true;
@@ -104,9 +97,5 @@ template <class Until> bool PlayThrough::Play(const std::vector<PilotStep>& scri
 	}
 	return false;
 }
-
-// The number of objects of a type in the active or enemy array.
-int CountActive(int type);
-int CountEnemies(int type, bool alive_only = false);
 
 #endif
