@@ -239,7 +239,7 @@ cEnemyStopper::cEnemyStopper(double x, double y) : cSprite(nullptr, x, y)
 	SetPos(x, y);
 }
 
-void cEnemyStopper::Draw(SDL_Surface* target)
+void cSprite::DrawStartMarker(SDL_Surface* target, Uint8 r, Uint8 g, Uint8 b)
 {
 	rect.x = RectCoord(start_posx);
 	rect.y = RectCoord(start_posy);
@@ -250,5 +250,10 @@ void cEnemyStopper::Draw(SDL_Surface* target)
 	const int cy = static_cast<int>(CameraY);
 	boxRGBA(target, RectCoord(static_cast<double>(rect.x) - cx), RectCoord(static_cast<double>(rect.y) - cy),
 	        RectCoord(static_cast<double>(rect.x) + rect.w - cx), RectCoord(static_cast<double>(rect.y) + rect.h - cy),
-	        0, 0, 255, 126);
+	        r, g, b, 126);
+}
+
+void cEnemyStopper::Draw(SDL_Surface* target)
+{
+	DrawStartMarker(target, 0, 0, 255);
 }

@@ -140,6 +140,11 @@ public:
 	bool spawned;
 	int state;
 	int uid;
+
+protected:
+	// Editor only: the start rectangle filled half see-through in that colour
+	// (rect is put back at the start position first).
+	void DrawStartMarker(SDL_Surface* target, Uint8 r, Uint8 g, Uint8 b);
 };
 
 // The rectangle of the object that sprite's collision record names; all zero

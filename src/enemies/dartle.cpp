@@ -29,10 +29,7 @@ cdartle::~cdartle() = default;
 
 void cdartle::Update()
 {
-	if (dead) {
-		if (visible) {
-			DieStep();
-		}
+	if (UpdateDying()) {
 		return;
 	}
 
@@ -73,9 +70,7 @@ void cdartle::Update()
 		return;
 	}
 
-	if (!EnemyObjects.empty() && !dead && image) {
-		Draw(Screen);
-	}
+	DrawAlive();
 }
 
 void cdartle::PlayerCollision(int new_direction)

@@ -34,6 +34,25 @@ protected:
 	bool ReportPlayerContact(int direction);
 	// The enemy still belongs to the level that was running at generation.
 	static bool LevelKept(unsigned int generation);
+
+	// A dead enemy runs only its dying animation, while it is visible. True
+	// when dead: the caller's update ends there.
+	bool UpdateDying();
+	// Farther than range from the hero on either axis: left alone this frame.
+	bool FarFromPlayer(double range) const;
+	// Checks the ground; in the air it falls faster each frame by
+	// pull + vely_factor * vely, up to 25 a frame; on the ground vely is cleared.
+	void Fall(double pull, double vely_factor);
+	// Walks the other way, moving at once in the new direction.
+	void Turn();
+	// Something ran into it from the side it walks toward: it walks away.
+	void TurnAwayFrom(int direction);
+	// Drawn while the level it belongs to still runs and it is alive.
+	void DrawAlive();
+	// The dead image shows for that many frames, then the enemy is hidden.
+	void ShowDeadFor(double frames);
+	// Height of one of its images, 0 when it is missing.
+	int ImageHeight(unsigned int index) const;
 };
 
 #endif

@@ -113,14 +113,10 @@ double cjPiranha::AxisSpeed(double d, double v)
 
 void cjPiranha::Update()
 {
-	if (dead) {
-		if (visible) {
-			DieStep();
-		}
+	if (UpdateDying()) {
 		return;
 	}
-	if (pPlayer && (posx < pPlayer->posx - 7000.0 || posy < pPlayer->posy - 7000.0 ||
-	                posx > pPlayer->posx + 7000.0 || posy > pPlayer->posy + 7000.0)) {
+	if (FarFromPlayer(7000.0)) {
 		return;
 	}
 
@@ -163,9 +159,7 @@ void cjPiranha::Update()
 		}
 	}
 
-	if (!EnemyObjects.empty() && !dead && image) {
-		Draw(Screen);
-	}
+	DrawAlive();
 }
 
 void cjPiranha::PlayerCollision(int new_direction)

@@ -38,21 +38,12 @@ cRex::cRex(double x, double y) : cEnemy(x, y), rex_state(REX_BIG), small_speed(6
 
 cRex::~cRex() = default;
 
-int cRex::ImageHeight(unsigned int index) const
-{
-	return index < images.size() && images[index] ? images[index]->h : 0;
-}
-
 void cRex::Update()
 {
-	if (dead) {
-		if (visible) {
-			DieStep();
-		}
+	if (UpdateDying()) {
 		return;
 	}
-	if (pPlayer && (posx < pPlayer->posx - 4000.0 || posy < pPlayer->posy - 4000.0 ||
-	                posx > pPlayer->posx + 4000.0 || posy > pPlayer->posy + 4000.0)) {
+	if (FarFromPlayer(4000.0)) {
 		return;
 	}
 
@@ -68,20 +59,12 @@ void cRex::Update()
 		SetImageNum(side + (state_counter < 3.0 ? REX_IMAGE_SMALL_1 : REX_IMAGE_SMALL_2));
 	}
 
-	CheckOnGround();
-	if (onground == GROUND_NONE) {
-		if (vely < 25.0) {
-			AddVelocity(0.0, 1.5 + 0.1 * vely);
-		}
-	} else {
-		vely = 0.0;
-	}
+	Fall(1.5, 0.1);
 
 	if (UpdatePosition() != MOVE_NO_COLLISION) {
 		// Whatever blocks it from the side turns it, the hero too.
 		if (collision_direction == DIR_LEFT || collision_direction == DIR_RIGHT || posx < 1.0) {
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		}
 		if (collision_kind == COLLIDE_PLAYER) {
 			if (!ReportPlayerContact(collision_direction)) {
@@ -93,9 +76,7 @@ void cRex::Update()
 		}
 	}
 
-	if (!EnemyObjects.empty() && !dead && image) {
-		Draw(Screen);
-	}
+	DrawAlive();
 }
 
 void cRex::PlayerCollision(int new_direction)
@@ -143,9 +124,7 @@ void cRex::PlayerCollision(int new_direction)
 
 void cRex::EnemyCollision(int new_direction)
 {
-	if ((new_direction == DIR_LEFT && velx > 0.0) || (new_direction == DIR_RIGHT && velx < 0.0)) {
-		velx = -velx;
-	}
+	TurnAwayFrom(new_direction);
 }
 
 void cRex::DownGrade()
@@ -163,9 +142,5 @@ void cRex::DownGrade()
 void cRex::DieStep()
 {
 	// The dead rex shows for two seconds.
-	state_counter += Framerate.SpeedFactor;
-	if (state_counter > 64.0) {
-		visible = false;
-	}
-	Draw(Screen);
+	ShowDeadFor(64.0);
 }

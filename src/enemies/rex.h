@@ -19,10 +19,6 @@ public:
 
 	int rex_state;
 	double small_speed;
-
-private:
-	// Height of one of the ten images, 0 when it is missing.
-	int ImageHeight(unsigned int index) const;
 };
 
 #endif

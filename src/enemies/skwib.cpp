@@ -44,18 +44,9 @@ cSkwib::cSkwib(double x, double y, int new_color) : cEnemy(x, y), color(new_colo
 
 cSkwib::~cSkwib() = default;
 
-void cSkwib::Turn()
-{
-	velx = -velx;
-	Move(velx, vely, false, false);
-}
-
 void cSkwib::Update()
 {
-	if (dead) {
-		if (visible) {
-			DieStep();
-		}
+	if (UpdateDying()) {
 		return;
 	}
 	const unsigned int generation = LevelGeneration;
@@ -137,10 +128,7 @@ void cSkwib::PlayerCollision(int new_direction)
 
 void cSkwib::EnemyCollision(int new_direction)
 {
-	// Something ran into it from the side it walks toward.
-	if ((new_direction == DIR_LEFT && velx > 0.0) || (new_direction == DIR_RIGHT && velx < 0.0)) {
-		velx = -velx;
-	}
+	TurnAwayFrom(new_direction);
 }
 
 void cSkwib::DownGrade()
@@ -157,9 +145,5 @@ void cSkwib::DownGrade()
 
 void cSkwib::DieStep()
 {
-	state_counter += Framerate.SpeedFactor;
-	if (state_counter > 32.0) {
-		visible = false;
-	}
-	Draw(Screen);
+	ShowDeadFor(32.0);
 }

@@ -19,10 +19,6 @@ public:
 
 	int color;
 	unsigned int walk_period;
-
-private:
-	// Walks the other way, moving at once in the new direction.
-	void Turn();
 };
 
 #endif

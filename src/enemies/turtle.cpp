@@ -54,11 +54,6 @@ cTurtle::cTurtle(double x, double y, int color)
 
 cTurtle::~cTurtle() = default;
 
-int cTurtle::ImageHeight(unsigned int index) const
-{
-	return index < images.size() && images[index] ? images[index]->h : 0;
-}
-
 static bool SideDirection(int direction)
 {
 	return direction == DIR_LEFT || direction == DIR_RIGHT;
@@ -66,19 +61,12 @@ static bool SideDirection(int direction)
 
 void cTurtle::Update()
 {
-	if (dead) {
-		if (visible) {
-			DieStep();
-		}
+	if (UpdateDying()) {
 		return;
 	}
 	// Far from the hero it is left alone; a sliding shell keeps going farther.
-	if (pPlayer) {
-		const double range = turtle_state == TURTLE_SLIDING ? 10000.0 : 4000.0;
-		if (posx < pPlayer->posx - range || posy < pPlayer->posy - range || posx > pPlayer->posx + range ||
-		    posy > pPlayer->posy + range) {
-			return;
-		}
+	if (FarFromPlayer(turtle_state == TURTLE_SLIDING ? 10000.0 : 4000.0)) {
+		return;
 	}
 
 	switch (turtle_state) {
@@ -111,14 +99,7 @@ void cTurtle::UpdateWalking()
 		}
 	}
 
-	CheckOnGround();
-	if (onground == GROUND_NONE) {
-		if (vely < 25.0) {
-			AddVelocity(0.0, 2.0 + 0.1 * vely);
-		}
-	} else {
-		vely = 0.0;
-	}
+	Fall(2.0, 0.1);
 
 	if (UpdatePosition() != MOVE_NO_COLLISION) {
 		bool turn;
@@ -131,8 +112,7 @@ void cTurtle::UpdateWalking()
 		if (turn) {
 			SetImageNum(velx > 0.0 ? TURTLE_IMAGE_TURN_RIGHT : TURTLE_IMAGE_TURN_LEFT);
 			state_counter = 6.0;
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		}
 
 		if (collision_kind == COLLIDE_PLAYER) {
@@ -176,25 +156,16 @@ void cTurtle::UpdateShell()
 		}
 	}
 
-	CheckOnGround();
-	if (onground == GROUND_NONE) {
-		if (vely < 25.0) {
-			AddVelocity(0.0, 1.2 + 0.1 * vely);
-		}
-	} else {
-		vely = 0.0;
-	}
+	Fall(1.2, 0.1);
 
 	if (UpdatePosition() != MOVE_NO_COLLISION) {
 		if (SideDirection(collision_direction) && collision_kind != COLLIDE_PLAYER) {
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		} else if (collision_kind == COLLIDE_PLAYER) {
 			if (!ReportPlayerContact(collision_direction) || dead || !image) {
 				return;
 			}
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		}
 	}
 	Draw(Screen);
@@ -234,25 +205,16 @@ void cTurtle::UpdateSliding()
 		SetImageNum(TURTLE_IMAGE_SPIN_FRONT);
 	}
 
-	CheckOnGround();
-	if (onground == GROUND_NONE) {
-		if (vely < 25.0) {
-			AddVelocity(0.0, 1.5 + 0.1 * vely);
-		}
-	} else {
-		vely = 0.0;
-	}
+	Fall(1.5, 0.1);
 
 	if (UpdatePosition() != MOVE_NO_COLLISION) {
 		// Bounce off walls and boxes, and off the level's left edge, which
 		// records no object.
 		if (SideDirection(collision_direction) &&
 		    (collision_kind == COLLIDE_MASSIVE || collision_kind == COLLIDE_ACTIVE)) {
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		} else if (posx < 1.0) {
-			velx = -velx;
-			Move(velx, vely, false, false);
+			Turn();
 		}
 
 		if (collision_kind == COLLIDE_ACTIVE && SideDirection(collision_direction)) {
@@ -294,9 +256,7 @@ void cTurtle::UpdateSliding()
 		}
 	}
 
-	if (!EnemyObjects.empty() && !dead && image) {
-		Draw(Screen);
-	}
+	DrawAlive();
 }
 
 void cTurtle::PlayerCollision(int new_direction)
@@ -372,9 +332,7 @@ void cTurtle::EnemyCollision(int new_direction)
 	if (state == 2) {
 		return;
 	}
-	if ((new_direction == DIR_LEFT && velx > 0.0) || (new_direction == DIR_RIGHT && velx < 0.0)) {
-		velx = -velx;
-	}
+	TurnAwayFrom(new_direction);
 }
 
 void cTurtle::DownGrade()

@@ -26,8 +26,6 @@ private:
 	void UpdateWalking();
 	void UpdateShell();
 	void UpdateSliding();
-	// Height of one of the twelve images, 0 when it is missing.
-	int ImageHeight(unsigned int index) const;
 };
 
 #endif

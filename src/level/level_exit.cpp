@@ -1,7 +1,5 @@
 #include "level/level_exit.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <algorithm>
 
 #include "core/audio.h"
@@ -28,21 +26,11 @@ cLevelExit::~cLevelExit() = default;
 
 void cLevelExit::Draw(SDL_Surface* target)
 {
-	rect.x = RectCoord(start_posx);
-	rect.y = RectCoord(start_posy);
-	if (!EditorEnabled || !IsOnScreen() || !target) {
-		return;
-	}
-	const int cx = static_cast<int>(CameraX);
-	const int cy = static_cast<int>(CameraY);
-	const Sint16 x1 = RectCoord(static_cast<double>(rect.x) - cx);
-	const Sint16 y1 = RectCoord(static_cast<double>(rect.y) - cy);
-	const Sint16 x2 = RectCoord(static_cast<double>(x1) + rect.w);
-	const Sint16 y2 = RectCoord(static_cast<double>(y1) + rect.h);
+	// Red without a destination, purple with one.
 	if (destination.empty()) {
-		boxRGBA(target, x1, y1, x2, y2, 255, 0, 0, 126);
+		DrawStartMarker(target, 255, 0, 0);
 	} else {
-		boxRGBA(target, x1, y1, x2, y2, 200, 0, 255, 126);
+		DrawStartMarker(target, 200, 0, 255);
 	}
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 class AnimationTest : public PlayTest {
 protected:
-	static Uint16 PixelAt(int x, int y)
-	{
-		SDL_LockSurface(Screen);
-		const Uint16 pixel =
-			reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch)[x];
-		SDL_UnlockSurface(Screen);
-		return pixel;
-	}
 	static Uint16 Rgb(Uint8 r, Uint8 g, Uint8 b) { return static_cast<Uint16>(SDL_MapRGB(Screen->format, r, g, b)); }
 	void UpdateAt(double speed_factor)
 	{
@@ -63,7 +55,7 @@ TEST_F(AnimationTest, LightPointsShowTheirPicturesByCounterAndEndAfter11)
 		UpdateAt(1.0);
 		for (int i = 0; i < 4; ++i) {
 			// Level (50 + 10i, 60) on a screen moved by the camera.
-			EXPECT_EQ(PixelAt(30 + 10 * i, 70), expected[update][i]) << "update " << update + 1 << " point " << i;
+			EXPECT_EQ(ScreenPixel(30 + 10 * i, 70), expected[update][i]) << "update " << update + 1 << " point " << i;
 		}
 	}
 	// Removed in the update in which its counter passed 11.
@@ -140,7 +132,7 @@ TEST_F(AnimationTest, FireParticlesFlyPerFrameAndBurnByTheSpeedFactor)
 	// or below the picture the particle before used.
 	const Uint16 expected[] = {Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(255, 0, 0)};
 	for (int i = 0; i < 5; ++i) {
-		EXPECT_EQ(PixelAt(100 + 10 * i, 100), expected[i]) << "particle " << i;
+		EXPECT_EQ(ScreenPixel(100 + 10 * i, 100), expected[i]) << "particle " << i;
 	}
 	const cFireParticle& p = fire->particles[5];
 	EXPECT_DOUBLE_EQ(p.x, -2.0);

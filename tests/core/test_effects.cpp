@@ -9,26 +9,14 @@
 
 namespace {
 
-// A clock that moves on by a fixed step at each reading, so every effect step
-// sees the same speed factor; the readings count the steps.
-Uint32 fake_now = 0;
-Uint32 fake_step = 1;
-int fake_reads = 0;
-Uint32 FakeTicks()
-{
-	++fake_reads;
-	fake_now += fake_step;
-	return fake_now;
-}
-void NoDelay(Uint32) {}
-
 class EffectTest : public ScreenTest {
 protected:
 	void SetUp() override
 	{
 		ScreenTest::SetUp();
-		Framerate.GetTicks = FakeTicks;
-		Framerate.Delay = NoDelay;
+		// A clock that moves on by a fixed step at each reading, so every
+		// effect step sees the same speed factor; the readings count the steps.
+		UseSteppingClock(0, 1);
 		white_ = SDL_MapRGB(Screen->format, 255, 255, 255);
 		SDL_FillRect(Screen, nullptr, white_);
 		SetSpeedFactor(1.0);
@@ -38,14 +26,14 @@ protected:
 	void SetSpeedFactor(double sf)
 	{
 		Framerate.TargetFps = sf == 1.0 ? 1000.0 : 32.0;
-		fake_step = sf == 1.0 ? 1 : 200;
-		Framerate.TicksLast = fake_now;
+		ClockStep = sf == 1.0 ? 1 : 200;
+		Framerate.TicksLast = ClockNow;
 		Framerate.SpeedFactor = sf;
-		fake_reads = 0;
+		ClockReads = 0;
 	}
 
 	// Steps of the last effect: one timing refresh each, and one at the end.
-	int Steps() const { return fake_reads - 1; }
+	int Steps() const { return ClockReads - 1; }
 
 	Uint16 Pixel(int x, int y) const
 	{
@@ -102,7 +90,7 @@ TEST_F(EffectTest, UnknownEffectDrawsNothing)
 {
 	PlayScreenEffect(9, 1.0);
 	EXPECT_EQ(CountPixels(white_, 0, 0, 320, 240), 320 * 240);
-	EXPECT_EQ(fake_reads, 1);  // the frame timing is still refreshed
+	EXPECT_EQ(ClockReads, 1);  // the frame timing is still refreshed
 }
 
 TEST_F(EffectTest, CurtainsAndFadeEndBlack)

@@ -172,10 +172,7 @@ TEST_F(SpriteTest, SetCollisionDirectionPrefersUpThenLeft)
 // A sprite that counts its blits by watching a marker pixel on the screen.
 bool PixelLit(int x, int y)
 {
-	SDL_LockSurface(Screen);
-	const Uint16 pixel = static_cast<Uint16*>(Screen->pixels)[y * Screen->pitch / 2 + x];
-	SDL_UnlockSurface(Screen);
-	return pixel != 0;
+	return ScreenPixel(x, y) != 0;
 }
 
 TEST_F(SpriteTest, DrawCullsAtTheViewEdges)

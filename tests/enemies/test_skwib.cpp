@@ -42,15 +42,6 @@ protected:
 		EXPECT_FALSE(EnemyObjects.empty());
 		return EnemyObjects.empty() ? nullptr : dynamic_cast<cSkwib*>(EnemyObjects[0]);
 	}
-
-	static Uint16 PixelAt(int x, int y)
-	{
-		SDL_LockSurface(Screen);
-		const Uint16 pixel =
-			reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch)[x];
-		SDL_UnlockSurface(Screen);
-		return pixel;
-	}
 };
 
 struct ColorCase {
@@ -123,11 +114,11 @@ TEST_P(SkwibColorTest, StompGivesPointsAtTheHeroAndLeavesItFlatFor32Frames)
 	for (int frame = 1; frame <= 32; ++frame) {
 		Frames(1);
 		ASSERT_TRUE(skwib->visible) << "frame " << frame;
-		EXPECT_EQ(PixelAt(static_cast<int>(x) + 16, static_cast<int>(GROUND_Y) - 4), flat) << "frame " << frame;
+		EXPECT_EQ(ScreenPixel(static_cast<int>(x) + 16, static_cast<int>(GROUND_Y) - 4), flat) << "frame " << frame;
 	}
 	Frames(1);
 	EXPECT_FALSE(skwib->visible);
-	EXPECT_NE(PixelAt(static_cast<int>(x) + 16, static_cast<int>(GROUND_Y) - 4), flat);
+	EXPECT_NE(ScreenPixel(static_cast<int>(x) + 16, static_cast<int>(GROUND_Y) - 4), flat);
 	EXPECT_DOUBLE_EQ(skwib->posx, x);  // it never moved again
 	// Still in the level until it is unloaded.
 	EXPECT_EQ(EnemyObjects.size(), 1u);

@@ -40,33 +40,6 @@ protected:
 	}
 
 	void ClearScreen() { SDL_FillRect(Screen, nullptr, 0); }
-
-	// Sound on with the dummy driver: a sound file that is not there is
-	// reported by name, which shows what was played.
-	void EnableSound()
-	{
-		ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-		pAudio->sound_enabled = true;
-		ASSERT_TRUE(pAudio->Init());
-	}
-
-	// Pixels that are not black inside the rectangle (clipped to the screen).
-	static int LitPixels(int x, int y, int w, int h)
-	{
-		int lit = 0;
-		SDL_LockSurface(Screen);
-		for (int py = y; py < y + h; ++py) {
-			for (int px = x; px < x + w; ++px) {
-				if (px < 0 || py < 0 || px >= Screen->w || py >= Screen->h) {
-					continue;
-				}
-				const Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + py * Screen->pitch);
-				lit += row[px] != 0;
-			}
-		}
-		SDL_UnlockSurface(Screen);
-		return lit;
-	}
 };
 
 // The colour of a blended text: every covered pixel carries the text colour,
@@ -93,17 +66,6 @@ inline SDL_Color TextColor(SDL_Surface* text)
 	}
 	SDL_UnlockSurface(text);
 	return c;
-}
-
-// How often the sound file was asked for (see HudTest::EnableSound).
-inline int SoundsAsked(const std::string& printed, const std::string& file)
-{
-	const std::string line = "Couldn't find sound file : " + file + "\n";
-	int n = 0;
-	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
-		++n;
-	}
-	return n;
 }
 
 // The width the text takes in that font.

@@ -17,20 +17,6 @@
 
 namespace {
 
-// A clock that moves on by a fixed step at each reading.
-Uint32 clock_now = 1000;
-Uint32 clock_step = 25;
-int clock_reads = 0;
-
-Uint32 FakeTicks()
-{
-	++clock_reads;
-	clock_now += clock_step;
-	return clock_now;
-}
-
-void NoDelay(Uint32) {}
-
 const char* const kVictory = "data/music/game/victory_3.ogg";
 
 class LevelExitTest : public ArenaTest {
@@ -40,9 +26,8 @@ protected:
 		ArenaTest::SetUp();
 		// 40 frames a second: a 25 ms step is a speed factor of exactly 1.
 		Framerate.TargetFps = 40.0;
-		Framerate.GetTicks = FakeTicks;
-		Framerate.Delay = NoDelay;
-		Framerate.TicksLast = clock_now;
+		UseSteppingClock(1000, 25);
+		Framerate.TicksLast = ClockNow;
 		WriteFile("data/levels/next.txt", "Moon 5 5\n");
 		ASSERT_TRUE(LoadArena("first", "Goldpiece 1 1\n"));
 	}
@@ -163,14 +148,14 @@ class WarpSink : public LevelExitTest, public testing::WithParamInterface<SinkCa
 TEST_P(WarpSink, EndsExactly64PixelsLowerAtAnySpeed)
 {
 	const SinkCase& c = GetParam();
-	clock_step = static_cast<Uint32>(25 * c.speed_factor);
+	ClockStep = static_cast<Uint32>(25 * c.speed_factor);
 	Framerate.SpeedFactor = c.speed_factor;
 	cLevelExit* exit = Exit(100.0, 200.0, LEVELEXIT_WARP, "data/levels/missing.txt");
 	PlaceHero(100.0, 170.0);
 	KeyState[SDLK_DOWN] = 1;
-	clock_reads = 0;
+	ClockReads = 0;
 	ASSERT_TRUE(Used(exit));
-	EXPECT_EQ(clock_reads, c.frames);
+	EXPECT_EQ(ClockReads, c.frames);
 	EXPECT_NEAR(Hero()->posy, 170.0 + 64.0, 1e-9);
 }
 

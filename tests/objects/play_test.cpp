@@ -61,16 +61,6 @@ void WritePlayPictures()
 	}
 }
 
-int SoundsAsked(const std::string& printed, const std::string& file)
-{
-	const std::string line = "Couldn't find sound file : " + file + "\n";
-	int n = 0;
-	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
-		++n;
-	}
-	return n;
-}
-
 void PlayTest::SetUp()
 {
 	ASSERT_TRUE(OpenGameFonts());
@@ -78,16 +68,17 @@ void PlayTest::SetUp()
 	mkdir("data/levels", 0755);
 	GameTest::SetUp();
 	delete pPlayer;
-	hero = new WatchedHero();
+	hero = new cSpyPlayer();
 	pPlayer = hero;
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
 	CameraX = CameraY = 0.0;
 	Framerate.SpeedFactor = 1.0;
 
-	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-	pAudio->sound_enabled = true;
-	ASSERT_TRUE(pAudio->Init());
+	EnableSound();
+	if (HasFatalFailure()) {
+		return;
+	}
 	// Far from everything unless a test puts him somewhere.
 	PlaceHero(120.0, -500.0);
 }
@@ -114,12 +105,7 @@ void PlayTest::Frames(int n)
 
 void PlayTest::PlaceHero(double x, double y, int w, int h)
 {
-	hero->posx = x;
-	hero->posy = y;
-	hero->rect.x = RectCoord(x);
-	hero->rect.y = RectCoord(y);
-	hero->rect.w = static_cast<Uint16>(w);
-	hero->rect.h = static_cast<Uint16>(h);
+	PlaceSprite(hero, x, y, w, h);
 }
 
 cSprite* PlayTest::AddTile(double x, double y)

@@ -4,12 +4,11 @@
 #ifndef QB_TESTS_OBJECTS_PLAY_TEST_H
 #define QB_TESTS_OBJECTS_PLAY_TEST_H
 
-#include <functional>
 #include <string>
 
 #include "core/globals.h"
-#include "objects/player.h"
 #include "support/fixture.h"
+#include "support/spy_player.h"
 
 // Sizes of the stand-in pictures.
 const int HERO_W = 24, HERO_H = 32;
@@ -20,23 +19,6 @@ const int ITEM_SIZE = 16;
 const int CLOUD_W = 64, CLOUD_H = 16;
 const int TILE_SIZE = 32;
 const int SPARK_SIZE = 2;
-
-// Counts the hurts instead of running the death sequence; on_hurt stands in
-// for what a hurt may do to the level (unload it, load another one).
-class WatchedHero : public cPlayer {
-public:
-	WatchedHero() : cPlayer(120.0, 0.0) {}
-	void DownGrade() override
-	{
-		++hurts;
-		if (on_hurt) {
-			on_hurt();
-		}
-	}
-
-	int hurts = 0;
-	std::function<void()> on_hurt;
-};
 
 class PlayTest : public GameTest {
 protected:
@@ -51,14 +33,12 @@ protected:
 	// A massive 32 x 32 tile.
 	cSprite* AddTile(double x, double y);
 
-	WatchedHero* hero = nullptr;
+	// Counts the hurts instead of running the death sequence.
+	cSpyPlayer* hero = nullptr;
 };
 
 // Level file coordinates of a game position (the file counts y upward).
 std::string At(double x, double y);
-
-// How often the sound file was asked for in the printed text.
-int SoundsAsked(const std::string& printed, const std::string& file);
 
 // Writes the stand-in pictures under data/pixmaps.
 void WritePlayPictures();

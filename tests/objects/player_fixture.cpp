@@ -149,13 +149,6 @@ void PlayerTest::Release(SDLKey key)
 	PushKey(key, false);
 }
 
-void PlayerTest::EnableSound()
-{
-	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-	pAudio->sound_enabled = true;
-	ASSERT_TRUE(pAudio->Init());
-}
-
 void PlayerTest::Settle()
 {
 	for (int i = 0; i < 40 && !(pPlayer->onground != GROUND_NONE && pPlayer->state == PLAYER_STAND); ++i) {
@@ -170,31 +163,4 @@ SDL_Surface* PlayerTest::Image(int w, int h)
 	SDL_FillRect(s, nullptr, 0xFFFF);
 	surfaces_.push_back(s);
 	return s;
-}
-
-int SoundCount(const std::string& printed, const std::string& file)
-{
-	const std::string line = "Couldn't find sound file : " + file + "\n";
-	int n = 0;
-	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
-		++n;
-	}
-	return n;
-}
-
-int LitPixels(int x, int y, int w, int h)
-{
-	int lit = 0;
-	SDL_LockSurface(Screen);
-	for (int py = y; py < y + h; ++py) {
-		for (int px = x; px < x + w; ++px) {
-			if (px < 0 || py < 0 || px >= Screen->w || py >= Screen->h) {
-				continue;
-			}
-			const Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + py * Screen->pitch);
-			lit += row[px] != 0;
-		}
-	}
-	SDL_UnlockSurface(Screen);
-	return lit;
 }

@@ -50,20 +50,11 @@ protected:
 	// A press event and the key held, for the next frame.
 	void Press(SDLKey key);
 	void Release(SDLKey key);
-	// Sound on with the dummy driver: a sound file that is not there is
-	// reported by name, which shows what was played.
-	void EnableSound();
 	// Frames until the hero stands on the floor.
 	void Settle();
 	SDL_Surface* Image(int w, int h);
 
 	std::vector<SDL_Surface*> surfaces_;
 };
-
-// How often the sound file was asked for (see PlayerTest::EnableSound).
-int SoundCount(const std::string& printed, const std::string& file);
-
-// Pixels that are not black inside the rectangle of the screen.
-int LitPixels(int x, int y, int w, int h);
 
 #endif

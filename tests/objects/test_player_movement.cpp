@@ -233,11 +233,11 @@ TEST_F(MovementTest, StompBounceIsSilentAndJumpSoundsFollowThePowerState)
 		const std::string printed = out.Text();
 		EXPECT_FALSE(pPlayer->bounce);
 		EXPECT_NEAR(pPlayer->vely, c.vely, 1e-9) << c.pobbin_type << c.bounce;
-		EXPECT_EQ(SoundCount(printed, "data/sounds/jump_small.ogg") + SoundCount(printed, "data/sounds/jump.ogg"),
+		EXPECT_EQ(SoundsAsked(printed, "data/sounds/jump_small.ogg") + SoundsAsked(printed, "data/sounds/jump.ogg"),
 		          c.sound ? 1 : 0)
 			<< printed;
 		if (c.sound) {
-			EXPECT_EQ(SoundCount(printed, c.sound), 1) << printed;
+			EXPECT_EQ(SoundsAsked(printed, c.sound), 1) << printed;
 		}
 		Hold(SDLK_UP, false);
 		pPlayer->pobbin_type = POBBIN_SMALL;
@@ -263,7 +263,7 @@ TEST_F(MovementTest, CeilingTockVersusBoxHitFromBelow)
 			Frame();
 		}
 		const std::string printed = out.Text();
-		EXPECT_EQ(SoundCount(printed, "data/sounds/tock.ogg"), 1) << printed;
+		EXPECT_EQ(SoundsAsked(printed, "data/sounds/tock.ogg"), 1) << printed;
 		// Sent down with a sixth of the speed it had in that frame's move
 		// (boosted, the key still held, and pulled by gravity).
 		const double hit_speed = before - (4.0 + before * 0.06) + 2.8;
@@ -285,7 +285,7 @@ TEST_F(MovementTest, CeilingTockVersusBoxHitFromBelow)
 	}
 	Release(SDLK_UP);
 	const std::string printed = out.Text();
-	EXPECT_EQ(SoundCount(printed, "data/sounds/tock.ogg"), 0) << printed;
+	EXPECT_EQ(SoundsAsked(printed, "data/sounds/tock.ogg"), 0) << printed;
 	ASSERT_EQ(box->touches.size(), 1u);
 	EXPECT_EQ(box->touches[0], DIR_UP);
 }

@@ -94,7 +94,7 @@ TEST_P(GetItemTest, PowerStateTable)
 	EXPECT_EQ(DelayedMs, c.animated ? 900u : 0u);
 	for (const char* sound : {"mushroom", "fireplant", "live_up"}) {
 		const std::string file = std::string("data/sounds/") + sound + ".ogg";
-		EXPECT_EQ(SoundCount(printed, file), c.sound && std::string(c.sound) == sound ? 1 : 0) << file;
+		EXPECT_EQ(SoundsAsked(printed, file), c.sound && std::string(c.sound) == sound ? 1 : 0) << file;
 	}
 	// The set of the new state is loaded.
 	ASSERT_EQ(pPlayer->images.size(), 16u);
@@ -154,7 +154,7 @@ TEST_F(PowerTest, HurtWhileBigThenInvincibleFor80FramesThenTheNextHitKills)
 	{
 		StdoutCapture out;
 		pPlayer->DownGrade();
-		EXPECT_EQ(SoundCount(out.Text(), "data/sounds/powerdown.ogg"), 1);
+		EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/powerdown.ogg"), 1);
 	}
 	EXPECT_EQ(pPlayer->pobbin_type, POBBIN_SMALL);
 	EXPECT_DOUBLE_EQ(pPlayer->invincible, 80.0);
@@ -196,7 +196,7 @@ TEST_F(PowerTest, ABigHeroBelowTheViewDiesAtOnce)
 	StdoutCapture out;
 	pPlayer->DownGrade();
 	const std::string printed = out.Text();
-	EXPECT_EQ(SoundCount(printed, "data/sounds/powerdown.ogg"), 0);
+	EXPECT_EQ(SoundsAsked(printed, "data/sounds/powerdown.ogg"), 0);
 	EXPECT_EQ(pPlayer->lives, 2);
 	EXPECT_EQ(pPlayer->pobbin_type, POBBIN_SMALL);
 	EXPECT_DOUBLE_EQ(pPlayer->invincible, 0.0);
@@ -221,7 +221,7 @@ TEST_F(PowerTest, DeathWithALifeLeftUnloadsTheLevelAndPutsTheHeroAtTheStart)
 	pPlayer->DownGrade();
 	const std::string printed = out.Text();
 
-	EXPECT_EQ(SoundCount(printed, "data/sounds/dead_0.ogg") + SoundCount(printed, "data/sounds/dead_1.ogg"), 1)
+	EXPECT_EQ(SoundsAsked(printed, "data/sounds/dead_0.ogg") + SoundsAsked(printed, "data/sounds/dead_1.ogg"), 1)
 		<< printed;
 	EXPECT_EQ(pDebugDisplay->text, "You Died!");
 	EXPECT_EQ(pPlayer->lives, 2);
@@ -370,13 +370,7 @@ public:
 	void Update() override
 	{
 		if (UpdatePosition() != MOVE_NO_COLLISION && collision_kind == COLLIDE_PLAYER) {
-			const unsigned int generation = LevelGeneration;
-			pPlayer->DownGrade();
-			if (after_hurt_) {
-				after_hurt_();
-			}
-			if (LevelChangedSince(generation)) {
-				++gone;
+			if (HurtHero()) {
 				return;
 			}
 			velx = -velx;  // walks away
@@ -386,9 +380,15 @@ public:
 
 	void PlayerCollision(int direction) override
 	{
-		if (direction == DIR_UNDEFINED) {
+		if (direction == DIR_UNDEFINED || HurtHero()) {
 			return;
 		}
+		velx = 0.0;
+	}
+
+	// Hurts the hero; true (and counted) when the level went away meanwhile.
+	bool HurtHero()
+	{
 		const unsigned int generation = LevelGeneration;
 		pPlayer->DownGrade();
 		if (after_hurt_) {
@@ -396,9 +396,9 @@ public:
 		}
 		if (LevelChangedSince(generation)) {
 			++gone;
-			return;
+			return true;
 		}
-		velx = 0.0;
+		return false;
 	}
 
 	void (*after_hurt_)();

@@ -73,12 +73,7 @@ bool ArenaTest::LoadArena(const std::string& name, const std::string& text)
 
 void ArenaTest::PlaceHero(double x, double y, int w, int h)
 {
-	hero->posx = x;
-	hero->posy = y;
-	hero->rect.x = RectCoord(x);
-	hero->rect.y = RectCoord(y);
-	hero->rect.w = static_cast<Uint16>(w);
-	hero->rect.h = static_cast<Uint16>(h);
+	PlaceSprite(hero, x, y, w, h);
 	hero->velx = 0.0;
 	hero->vely = 0.0;
 }
@@ -94,5 +89,5 @@ cSprite* ArenaTest::Block(double x, double y, int w, int h)
 
 bool Played(const std::string& output, const std::string& name)
 {
-	return output.find("Couldn't find sound file : " + name + "\n") != std::string::npos;
+	return SoundsAsked(output, name) > 0;
 }

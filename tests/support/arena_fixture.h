@@ -4,34 +4,11 @@
 #ifndef QB_TESTS_SUPPORT_ARENA_FIXTURE_H
 #define QB_TESTS_SUPPORT_ARENA_FIXTURE_H
 
-#include <functional>
 #include <string>
 
 #include "core/sprite.h"
 #include "level/level_fixture.h"
-#include "objects/player.h"
-
-// The hero, counting the hurts; on_hurt stands in for what a hurt may do
-// (the death sequence unloads the level).
-class cSpyPlayer : public cPlayer {
-public:
-	cSpyPlayer() : cPlayer(120.0, 0.0), hurts(0), real_hurts(false) {}
-	void DownGrade() override
-	{
-		++hurts;
-		if (real_hurts) {
-			cPlayer::DownGrade();
-		}
-		if (on_hurt) {
-			on_hurt();
-		}
-	}
-
-	int hurts;
-	// The hero's own hurt: a power-down, or the death sequence.
-	bool real_hurts;
-	std::function<void()> on_hurt;
-};
+#include "support/spy_player.h"
 
 // Sizes of the pictures the fixture writes (width x height):
 //   turtle walking 16 x 24, shells and the dead turtle 16 x 14;

@@ -10,6 +10,7 @@
 
 #include "core/animation.h"
 #include "core/audio.h"
+#include "core/framerate.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/image_manager.h"
@@ -178,4 +179,78 @@ int RunGameBinary(const std::vector<std::string>& args, std::string* output, int
 	}
 	*output = ReadFile(out_path);
 	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Uint16 ScreenPixel(int x, int y)
+{
+	SDL_LockSurface(Screen);
+	const Uint16 pixel = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch)[x];
+	SDL_UnlockSurface(Screen);
+	return pixel;
+}
+
+int LitPixels(int x, int y, int w, int h)
+{
+	int lit = 0;
+	SDL_LockSurface(Screen);
+	for (int py = y; py < y + h; ++py) {
+		for (int px = x; px < x + w; ++px) {
+			if (px < 0 || py < 0 || px >= Screen->w || py >= Screen->h) {
+				continue;
+			}
+			const Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + py * Screen->pitch);
+			lit += row[px] != 0;
+		}
+	}
+	SDL_UnlockSurface(Screen);
+	return lit;
+}
+
+int SoundsAsked(const std::string& printed, const std::string& file)
+{
+	const std::string line = "Couldn't find sound file : " + file + "\n";
+	int n = 0;
+	for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) {
+		++n;
+	}
+	return n;
+}
+
+void EnableSound()
+{
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+	pAudio->sound_enabled = true;
+	ASSERT_TRUE(pAudio->Init());
+}
+
+void PlaceSprite(cSprite* sprite, double x, double y, int w, int h)
+{
+	sprite->posx = x;
+	sprite->posy = y;
+	sprite->rect.x = RectCoord(x);
+	sprite->rect.y = RectCoord(y);
+	sprite->rect.w = static_cast<Uint16>(w);
+	sprite->rect.h = static_cast<Uint16>(h);
+}
+
+Uint32 ClockNow = 0;
+Uint32 ClockStep = 1;
+int ClockReads = 0;
+
+static Uint32 SteppingTicks()
+{
+	++ClockReads;
+	ClockNow += ClockStep;
+	return ClockNow;
+}
+
+static void NoDelay(Uint32) {}
+
+void UseSteppingClock(Uint32 start, Uint32 step)
+{
+	ClockNow = start;
+	ClockStep = step;
+	ClockReads = 0;
+	Framerate.GetTicks = SteppingTicks;
+	Framerate.Delay = NoDelay;
 }

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+class cSprite;
+
 // Opens the dummy video driver with the game's 320 x 240 x 16 mode and the
 // preferences (culling reads the screen size from them).
 class ScreenTest : public testing::Test {
@@ -55,5 +57,30 @@ std::string ReadFile(const std::string& path);
 // *output; with stop_after_ms > 0 it is sent SIGTERM (a quit event) after that
 // long. Returns the exit code, -1 when it had to be killed.
 int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0);
+
+// The screen's 16-bit pixel at (x, y).
+Uint16 ScreenPixel(int x, int y);
+
+// Pixels that are not black inside the rectangle (clipped to the screen).
+int LitPixels(int x, int y, int w, int h);
+
+// Sound on with the dummy driver (the game's singletons set up): a sound file
+// that is not there is reported by name, which shows what was played.
+void EnableSound();
+
+// How often "Couldn't find sound file : <file>" was printed: with the mixer
+// open and the sound files missing, how often that sound was played.
+int SoundsAsked(const std::string& printed, const std::string& file);
+
+// A clock for Framerate that moves on by ClockStep ms at each reading and
+// counts the readings in ClockReads; its delays wait for nothing.
+extern Uint32 ClockNow;
+extern Uint32 ClockStep;
+extern int ClockReads;
+// Framerate reads that clock from now on, starting at start with that step.
+void UseSteppingClock(Uint32 start, Uint32 step);
+
+// Puts the sprite at a level position with a w x h rectangle.
+void PlaceSprite(cSprite* sprite, double x, double y, int w, int h);
 
 #endif
