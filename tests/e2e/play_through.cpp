@@ -15,26 +15,6 @@
 #include "objects/player.h"
 #include "support/events.h"
 
-namespace {
-
-// A clock of its own: every reading is one frame (31.25 ms) later, and a wait
-// only moves it on. The blocking loops (the warp's sinking, the death) then
-// run their frames at once and at the game's own speed.
-double fake_ms = 0.0;
-
-Uint32 FrameTicks()
-{
-	fake_ms += 1000.0 / 32.0;
-	return static_cast<Uint32>(fake_ms);
-}
-
-void NoWait(Uint32 ms)
-{
-	fake_ms += ms;
-}
-
-}  // namespace
-
 void PlayThrough::SetUp()
 {
 	// The real pictures, sounds and levels; nothing here writes into data/.
@@ -43,20 +23,20 @@ void PlayThrough::SetUp()
 	GameTest::SetUp();
 	saved_ticks_ = Framerate.GetTicks;
 	saved_delay_ = Framerate.Delay;
-	Framerate.GetTicks = FrameTicks;
-	Framerate.Delay = NoWait;
+	// Every clock reading is a frame later and waits take no time, so the
+	// blocking loops (the warp's sinking, the death) run at once at about the
+	// game's own speed; the main frame is set to exactly 1.0 (Frame).
+	UseSteppingClock(0, 31);
 	Framerate.TargetFps = 32.0;
-	Framerate.TicksLast = FrameTicks();
+	Framerate.TicksLast = Framerate.GetTicks();
 	Framerate.SpeedFactor = 1.0;
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
 	CameraX = CameraY = 0.0;
 	// Sound and music on, through the dummy driver: a file the play asks for
 	// that is not there names itself on standard output.
-	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-	pAudio->sound_enabled = true;
 	pAudio->music_enabled = true;
-	ASSERT_TRUE(pAudio->Init());
+	EnableSound();
 }
 
 void PlayThrough::TearDown()
