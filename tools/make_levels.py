@@ -69,6 +69,7 @@ BLOCKS = {"X": "blocks/stone/1.png", "W": "blocks/wood/1.png"}
 PIPE_MOUTH = "pipes/up/green_medium_1.png"
 PIPE_BODY = "pipes/updown/green_medium_1.png"
 FLOWERS = ["red", "yellow", "blue", "green"]
+BOXES = "?+$%"
 
 # Sizes of what the map places, for positioning (checked against the pictures).
 SIZES = {
@@ -209,11 +210,15 @@ def parse(path):
     return level
 
 
-def ground_piece(level, col, row, same):
+def ground_piece(level, col, row, same, beside=None):
+    """The edge or corner piece of a cell from its neighbours; `beside` also
+    joins a block to what stands left and right of it (boxes set in a row of
+    blocks)."""
+    beside = beside or same
     n = same(level.cell(col, row + 1))
     s = same(level.cell(col, row - 1))
-    w = same(level.cell(col - 1, row)) if col > 0 else True
-    e = same(level.cell(col + 1, row)) if col < level.width - 1 else True
+    w = beside(level.cell(col - 1, row)) if col > 0 else True
+    e = beside(level.cell(col + 1, row)) if col < level.width - 1 else True
     vertical = "up" if not n else ("down" if not s else "")
     horizontal = "left" if not w else ("right" if not e else "")
     if not w and not e:
@@ -279,7 +284,7 @@ def build(level):
             if ch == "#":
                 L.tile(GROUND + ground_piece(L, col, row, lambda c: c == "#") + ".png", x, y, "MASSIVE")
             elif ch in PLASTIC:
-                piece = ground_piece(L, col, row, lambda c, ch=ch: c == ch)
+                piece = ground_piece(L, col, row, lambda c, ch=ch: c == ch, lambda c, ch=ch: c == ch or c in BOXES)
                 L.tile("ground/plastic_1/screw_block_%s/%s.png" % (PLASTIC[ch], piece), x, y, "MASSIVE")
             elif ch in BLOCKS:
                 L.tile(BLOCKS[ch], x, y, "MASSIVE")
