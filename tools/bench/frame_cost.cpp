@@ -118,31 +118,63 @@ bool HeroInExit()
 	return false;
 }
 
-// The hero's script: he runs right all the time and jumps every 48 frames,
-// holding the jump key for 16. He never presses it inside a level exit,
-// which would end the level.
-void ScriptStep(int frame)
+// A tile the hero could stand on or run into covers the level point (x, y).
+bool TileAt(int x, int y)
 {
-	Uint8* keys = Keys();
-	const int right = pPreferences->Key_right;
-	const int up = pPreferences->Key_up;
-	if (ValidKey(right) && !keys[right]) {
-		keys[right] = 1;
-		PushKey(SDL_KEYDOWN, right);
+	SDL_Rect point = {RectCoord(x), RectCoord(y), 1, 1};
+	for (const ObjectList* list : {&MassiveObjects, &ActiveObjects}) {
+		for (const cSprite* obj : *list) {
+			if (obj && (obj->massive || obj->halfmassive) && RectIntersect(&point, &obj->rect)) {
+				return true;
+			}
+		}
 	}
-	if (!ValidKey(up)) {
-		return;
-	}
-	const int phase = frame % 48;
-	const bool in_exit = HeroInExit();
-	if (phase == 0 && !in_exit && !keys[up]) {
-		keys[up] = 1;
-		PushKey(SDL_KEYDOWN, up);
-	} else if (keys[up] && (phase == 16 || in_exit)) {
-		keys[up] = 0;
-		PushKey(SDL_KEYUP, up);
-	}
+	return false;
 }
+
+const int SCRIPT_EVERY = 96;
+const int SCRIPT_HOLD = 20;
+const double SCRIPT_PIT_FRAMES = 2.0;
+
+// The hero's script: he runs right all the time. Standing on the ground he
+// jumps when the ground ends two frames' run ahead, when something stops
+// him, and at least every 96 frames; each jump holds the key for 20 frames.
+// He never holds it inside a level exit, which would end the level.
+struct Script {
+	int last_jump = -1000;
+
+	void Step(int frame)
+	{
+		Uint8* keys = Keys();
+		const int right = pPreferences->Key_right;
+		const int up = pPreferences->Key_up;
+		if (ValidKey(right) && !keys[right]) {
+			keys[right] = 1;
+			PushKey(SDL_KEYDOWN, right);
+		}
+		if (!ValidKey(up)) {
+			return;
+		}
+		const bool in_exit = HeroInExit();
+		if (keys[up] && (frame - last_jump >= SCRIPT_HOLD || in_exit)) {
+			keys[up] = 0;
+			PushKey(SDL_KEYUP, up);
+		}
+		if (keys[up] || in_exit || pPlayer->onground == GROUND_NONE) {
+			return;
+		}
+		const int x = static_cast<int>(pPlayer->posx) + pPlayer->rect.w;
+		const int feet = static_cast<int>(pPlayer->posy) + pPlayer->rect.h;
+		const int ahead = 8 + static_cast<int>(pPlayer->velx * SCRIPT_PIT_FRAMES);
+		const bool pit = !TileAt(x + ahead, feet + 4);
+		const bool wall = pPlayer->velx < 1.0 && frame - last_jump > 8;
+		if (pit || wall || frame - last_jump >= SCRIPT_EVERY) {
+			keys[up] = 1;
+			PushKey(SDL_KEYDOWN, up);
+			last_jump = frame;
+		}
+	}
+};
 
 void ReleaseKeys()
 {
@@ -219,26 +251,37 @@ bool RunOnce(const std::string& path, const Options& options, RunResult& result)
 	unsigned int generation = LevelGeneration;
 	double level_right = LevelRight();
 	int frame = 0;
-	// When the level ends anyway (a death without god mode, an exit) or the
-	// hero has run past its last object, it is loaded again, outside the
-	// measured frames.
+	double best_x = pPlayer->posx;
+	int best_frame = 0;
+	// When the level ends anyway (an exit), or the hero fell below the level
+	// (where he would have lost a life), ran past its last object or got no
+	// further for three seconds, it is loaded again, outside the measured
+	// frames.
 	auto keep_level = [&]() {
-		if (LevelChangedSince(generation) || !pLevel->IsLoaded() || pPlayer->posx > level_right) {
+		if (pPlayer->posx > best_x) {
+			best_x = pPlayer->posx;
+			best_frame = frame;
+		}
+		if (LevelChangedSince(generation) || !pLevel->IsLoaded() || pPlayer->posx > level_right ||
+		    pPlayer->posy > pPreferences->Screen_H || frame - best_frame > 96) {
 			++result.restarts;
 			StartLevel(path);
 			generation = LevelGeneration;
 			level_right = LevelRight();
+			best_x = pPlayer->posx;
+			best_frame = frame;
 		}
 	};
+	Script script;
 	for (; frame < options.warmup; ++frame) {
-		ScriptStep(frame);
+		script.Step(frame);
 		FakeMs += 31.25;
 		RunFrame();
 		keep_level();
 	}
 	double measured = 0.0;
 	for (int i = 0; i < options.frames; ++i, ++frame) {
-		ScriptStep(frame);
+		script.Step(frame);
 		FakeMs += 31.25;
 		const double start = NowMs();
 		QbBenchFrame();
