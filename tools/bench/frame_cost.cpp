@@ -107,11 +107,16 @@ bool ValidKey(int key)
 	return key > 0 && key < SDLK_LAST;
 }
 
-bool HeroInExit()
+// The hero is in a level exit or a step away from one (he may enter it
+// during the next frame).
+bool HeroNearExit()
 {
+	SDL_Rect near = pPlayer->rect;
+	near.x = RectCoord(near.x - 32.0);
+	near.w = static_cast<Uint16>(near.w + 64);
 	for (size_t i = 0; i < ActiveObjects.size(); ++i) {
 		const cSprite* obj = ActiveObjects[i];
-		if (obj && obj->type == TYPE_LEVELEXIT && RectIntersect(&pPlayer->rect, &obj->rect)) {
+		if (obj && obj->type == TYPE_LEVELEXIT && RectIntersect(&near, &obj->rect)) {
 			return true;
 		}
 	}
@@ -139,7 +144,7 @@ const double SCRIPT_PIT_FRAMES = 2.0;
 // The hero's script: he runs right all the time. Standing on the ground he
 // jumps when the ground ends two frames' run ahead, when something stops
 // him, and at least every 96 frames; each jump holds the key for 20 frames.
-// He never holds it inside a level exit, which would end the level.
+// He never holds it in or next to a level exit, which would end the level.
 struct Script {
 	int last_jump = -1000;
 
@@ -155,7 +160,7 @@ struct Script {
 		if (!ValidKey(up)) {
 			return;
 		}
-		const bool in_exit = HeroInExit();
+		const bool in_exit = HeroNearExit();
 		if (keys[up] && (frame - last_jump >= SCRIPT_HOLD || in_exit)) {
 			keys[up] = 0;
 			PushKey(SDL_KEYUP, up);
