@@ -8,7 +8,9 @@ from gfx import (Img, paint, ellipse, box_ellipse, rect, rrect, poly, line, fill
                  seeded, load_pixmaps)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FONT = os.path.join(HERE, "..", "data", "font", "bluebold.ttf")
+# The lettering of the menu pictures uses the font the game's own font is made
+# from, at its full size (fonts-dejavu-core).
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
 
 PATH_GREEN = (0, 255, 0)
 WALL_BLACK = (0, 0, 0)
