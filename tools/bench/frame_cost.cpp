@@ -13,13 +13,13 @@
 // any, every data/levels/*.txt and both stress levels run.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +33,6 @@
 #include "core/object_arrays.h"
 #include "core/preferences.h"
 #include "core/sprite.h"
-#include "hud/hud_manager.h"
 #include "hud/item_box.h"
 #include "hud/time_display.h"
 #include "level/level.h"
