@@ -1,4 +1,6 @@
 // The level file: the reader's commands and the writer's layout.
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
@@ -34,14 +36,20 @@ static int ScreenH()
 }
 
 // y in the file counts upward from the bottom of a Screen_H high screen.
+// Worked in double precision: a file may hold any int, and the flip of the
+// smallest one does not fit into an int.
 static double FileToGameY(int file_y)
 {
-	return static_cast<double>(ScreenH() - file_y);
+	return static_cast<double>(ScreenH()) - file_y;
 }
 
 static int GameToFileY(double game_y)
 {
-	return ScreenH() - static_cast<int>(game_y);
+	const double file_y = ScreenH() - std::trunc(game_y);
+	if (!(file_y > INT_MIN)) {
+		return INT_MIN;
+	}
+	return file_y >= INT_MAX ? INT_MAX : static_cast<int>(file_y);
 }
 
 static bool Contains(const std::string& text, const char* part)

@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 	testing::Values(
 		// The line rule.
 		LineCase{"Moon 10 20", "", {0, 0, 0, 1}},
+		// The y flip of the smallest and largest numbers a file can hold.
+		LineCase{"Moon 10 -2147483648", "", {0, 0, 0, 1}},
+		LineCase{"Moon -2147483648 2147483647", "", {0, 0, 0, 1}},
 		LineCase{"Moon\t10\t20\r", "", {0, 0, 0, 1}},
 		LineCase{"  Moon 10 20  ", "", {0, 0, 0, 1}},
 		LineCase{"#Moon 10 20", "", {0, 0, 0, 0}},

@@ -69,6 +69,15 @@ TEST_F(LevelTest, SaveLoadSaveGivesTheSameFile)
 	EXPECT_EQ(WithoutDateLine(ReadFile("data/levels/every.txt")), WithoutDateLine(first));
 }
 
+TEST_F(LevelTest, ExtremeHeightsSurviveTheFlipBothWays)
+{
+	ASSERT_TRUE(LoadText("far", "Moon 10 -2147483648\nMoon 20 2147483647\n"));
+	ASSERT_TRUE(pLevel->Save());
+	const std::string saved = ReadFile("data/levels/far.txt");
+	EXPECT_NE(saved.find("Moon 10 -2147483648\n"), std::string::npos) << saved;
+	EXPECT_NE(saved.find("Moon 20 2147483647\n"), std::string::npos) << saved;
+}
+
 TEST_F(LevelTest, OldFormsAreWrittenInTheirPresentForms)
 {
 	ASSERT_TRUE(LoadText("old", "Levelexit 100 40\n"
