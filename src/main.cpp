@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "app/game.h"
 
 int main(int argc, char** argv)
 {

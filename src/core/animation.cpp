@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/video.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
+
+cAnimationManager* pAnimationManager = nullptr;
 
 // The low 16 bits of rand() as a signed number, taken modulo the range as
 // an unsigned number: below the range, whatever the sign.

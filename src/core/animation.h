@@ -76,4 +76,6 @@ public:
 	std::vector<cAnimation*> animations;
 };
 
+extern cAnimationManager* pAnimationManager;
+
 #endif

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "core/collision_index.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/joystick.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
-#include "objects/player.h"
 
 // ---------------------------------------------------------------------------
 // Plain overlap tests
@@ -113,7 +112,7 @@ inline bool InSet(uint64_t set, int type)
 
 bool IsPlayer(const cSprite* sprite)
 {
-	return pPlayer && sprite->uid == pPlayer->uid;
+	return pHero && sprite->uid == pHero->uid;
 }
 
 // Everything about the mover that decides what it collides with, worked out
@@ -177,7 +176,7 @@ Mover MakeMover(cSprite* s)
 	}
 
 	// A sliding shell that passes through the hero takes his type for one move.
-	m.test_player = pPlayer && s->massive && !m.is_player && type != TYPE_PLAYER && type != TYPE_FIREBALL &&
+	m.test_player = pHero && s->massive && !m.is_player && type != TYPE_PLAYER && type != TYPE_FIREBALL &&
 	                !mushroom;
 
 	m.falling = s->vely >= 0.0;
@@ -253,11 +252,6 @@ inline void Record(cSprite* mover, SDL_Rect& r, SDL_Rect& o, int kind, int index
 	mover->collision_index = index;
 }
 
-inline bool KeyHeld(int key)
-{
-	return key >= 0 && key < SDLK_LAST && KeyState[key];
-}
-
 bool ClimbKeyHeld()
 {
 	if (KeyState && pPreferences && (KeyHeld(pPreferences->Key_up) || KeyHeld(pPreferences->Key_down))) {
@@ -270,7 +264,7 @@ bool ClimbKeyHeld()
 // middle overlaps it. True when he was told to start climbing.
 bool CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 {
-	const SDL_Rect& p = pPlayer->rect;
+	const SDL_Rect& p = pHero->rect;
 	const int w = p.w - static_cast<int>(p.w * 0.8);
 	const int h = p.h - static_cast<int>(p.h * 0.7);
 	SDL_Rect climb;
@@ -284,7 +278,7 @@ bool CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 	mover->collision_kind = COLLIDE_ACTIVE;
 	mover->collision_index = index;
 	if (ClimbKeyHeld()) {
-		pPlayer->StartClimbing();
+		pHero->StartClimbing();
 		return true;
 	}
 	return false;
@@ -441,8 +435,8 @@ bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
 
 bool TestPlayer(const Mover& m, SDL_Rect& r, bool only_check)
 {
-	SDL_Rect o = pPlayer->rect;
-	if (!BodiesMeet(m.sprite, r, pPlayer, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
+	SDL_Rect o = pHero->rect;
+	if (!BodiesMeet(m.sprite, r, pHero, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
 		return false;
 	}
 	if (!only_check) {
@@ -579,7 +573,7 @@ int cSprite::UpdatePosition()
 		collision_direction = DIR_LEFT;
 		return MOVE_BLOCKED_X;
 	}
-	if (IsPlayer(this) && pPlayer->god_mode && posy > 550.0) {
+	if (IsPlayer(this) && pHero->god_mode && posy > 550.0) {
 		vely = -35.0;
 	}
 	return result;

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/sprite.h"
-#include "core/video.h"
+#include "platform/video.h"
 
 Uint32 FrameLimiterTicks = 0;
 

@@ -4,22 +4,10 @@
 #include <cmath>
 
 #include "core/collision_index.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
-#include "objects/player.h"
-
-Sint16 RectCoord(double pos)
-{
-	if (!(pos > -32768.0)) {
-		return -32768;  // also NaN
-	}
-	if (pos >= 32767.0) {
-		return 32767;
-	}
-	return static_cast<Sint16>(pos);
-}
+#include "platform/preferences.h"
 
 // Identities come from a counter: objects that shared one would pass through
 // each other, and random numbers repeat among a thousand objects.
@@ -192,7 +180,7 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 	case COLLIDE_MASSIVE: other = ObjectAt(MassiveObjects, sprite->collision_index); break;
 	case COLLIDE_ACTIVE: other = ObjectAt(ActiveObjects, sprite->collision_index); break;
 	case COLLIDE_ENEMY: other = ObjectAt(EnemyObjects, sprite->collision_index); break;
-	case COLLIDE_PLAYER: other = pPlayer; break;
+	case COLLIDE_PLAYER: other = pHero; break;
 	default: break;
 	}
 	return other ? other->rect : none;
@@ -201,6 +189,10 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 cObjectSprite::cObjectSprite(double x, double y) : cSprite(nullptr, x, y), image_num(-1) {}
 
 cObjectSprite::~cObjectSprite() = default;
+
+cHeroSprite* pHero = nullptr;
+
+cHeroSprite::cHeroSprite(double x, double y) : cObjectSprite(x, y), god_mode(false) {}
 
 void cObjectSprite::SetImageNum(unsigned int n)
 {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <vector>
 
+#include "platform/video.h"
+
 enum SpriteType {
 	TYPE_SPRITE = 1,
 	TYPE_ENEMY = 2,
@@ -87,9 +89,6 @@ enum MoveResult {
 	MOVE_BLOCKED_BOTH = 20
 };
 
-// A level position truncated toward zero and clamped into the 16-bit range of
-// SDL_Rect, so far-away objects never wrap around.
-Sint16 RectCoord(double pos);
 
 class cSprite {
 public:
@@ -178,6 +177,23 @@ public:
 	void EnemyCollision(int direction) override;
 	void BoxCollision(int direction, SDL_Rect* box_rect) override;
 };
+
+// The hero as the core sees him. His class (cPlayer) lives above the core, so
+// the collision test reaches him through this: it tests him apart from the
+// arrays, starts his climbing, and god mode throws him back up.
+class cHeroSprite : public cObjectSprite {
+public:
+	cHeroSprite(double x = 0.0, double y = 0.0);
+
+	// The hero overlaps the middle of a climbable object while up or down is held.
+	virtual void StartClimbing() = 0;
+
+	bool god_mode;
+};
+
+// The hero in play, the same object as pPlayer (SetPlayer sets both); null
+// while there is none.
+extern cHeroSprite* pHero;
 
 // An invisible wall for enemies, shown only in the editor.
 class cEnemyStopper : public cSprite {

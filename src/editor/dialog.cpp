@@ -1,5 +1,7 @@
 #include "editor/dialog.h"
 
+cDialogList* pDialogList = nullptr;
+
 cDialogList::cDialogList() {}
 cDialogList::~cDialogList() {}
 

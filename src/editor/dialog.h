@@ -11,4 +11,6 @@ public:
 	void DeleteAll();
 };
 
+extern cDialogList* pDialogList;
+
 #endif

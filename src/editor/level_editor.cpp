@@ -1,5 +1,7 @@
 #include "editor/level_editor.h"
 
+cLevelEditor* pLevelEditor = nullptr;
+
 cLevelEditor::cLevelEditor() : menu_count(0) {}
 cLevelEditor::~cLevelEditor() {}
 

@@ -18,4 +18,6 @@ public:
 	unsigned int menu_count;
 };
 
+extern cLevelEditor* pLevelEditor;
+
 #endif

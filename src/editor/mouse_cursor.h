@@ -32,4 +32,6 @@ public:
 	double doubleclick_time;
 };
 
+extern cMouseCursor* pMouseCursor;
+
 #endif

@@ -1,7 +1,7 @@
 #include "enemies/enemy.h"
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "objects/player.h"
 

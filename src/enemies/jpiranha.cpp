@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "objects/player.h"
 
 // The four images: closed mouth twice, open mouth twice.

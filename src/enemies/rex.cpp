@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
 

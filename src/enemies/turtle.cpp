@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
-#include "core/video.h"
+#include "platform/preferences.h"
+#include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
 

@@ -3,12 +3,13 @@
 #include <SDL_gfxPrimitives.h>
 #include <cstdio>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
-#include "level/level.h"
+#include "platform/preferences.h"
 #include "objects/player.h"
+
+cDebugDisplay* pDebugDisplay = nullptr;
 
 std::string DebugLevelName(const std::string& levelfile, const std::string& level_dir)
 {
@@ -104,7 +105,16 @@ static void FillLine(int x, int y, int w, int h, Uint32 color)
 	SDL_FillRect(Screen, &r, color);
 }
 
-void cDebugDisplay::DrawDebugInfo()
+void ShowMessage(const std::string& text, double frames)
+{
+	if (!pDebugDisplay) {
+		return;
+	}
+	pDebugDisplay->text = text.substr(0, cDebugDisplay::MAX_TEXT);
+	pDebugDisplay->counter = frames;
+}
+
+void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 {
 	if (!GameDebug || !Screen || !pPlayer || pPlayer->pobbin_type == POBBIN_DEAD) {
 		return;
@@ -125,7 +135,6 @@ void cDebugDisplay::DrawDebugInfo()
 	ReplaceSurface(white, nullptr);
 	ReplaceSurface(black, nullptr);
 
-	const std::string levelfile = pLevel ? pLevel->levelfile : std::string();
 	if (levelfile != last_levelfile) {
 		last_levelfile = levelfile;
 		const std::string level_dir = pPreferences ? pPreferences->level_dir : std::string();

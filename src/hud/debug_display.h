@@ -25,8 +25,9 @@ public:
 
 	// Counts down and draws the message.
 	void Update() override;
-	// The debug panel, once a frame while GameDebug is on.
-	void DrawDebugInfo();
+	// The debug panel, once a frame while GameDebug is on; levelfile is the
+	// loaded level's file.
+	void DrawDebugInfo(const std::string& levelfile);
 
 	// The message: written by the caller together with counter.
 	std::string text;
@@ -45,5 +46,11 @@ private:
 	// Renders a kept line again, then draws it.
 	void DrawKeptLine(int line, const char* line_text, int x, int& y);
 };
+
+extern cDebugDisplay* pDebugDisplay;
+
+// The on-screen message for that many frames, cut to MAX_TEXT characters;
+// nothing while there is no display.
+void ShowMessage(const std::string& text, double frames);
 
 #endif

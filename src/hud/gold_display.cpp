@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
-#include "core/audio.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/globals.h"
 #include "hud/live_display.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
+
+cGoldDisplay* pGoldDisplay = nullptr;
 
 cGoldDisplay::cGoldDisplay(double x, double y) : cStatusText(x, y)
 {

@@ -1,6 +1,6 @@
 #include "hud/hud_manager.h"
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
 #include "hud/item_box.h"
@@ -10,6 +10,8 @@
 #include "hud/status_text.h"
 #include "hud/time_display.h"
 #include "objects/player.h"
+
+cHudManager* pHudManager = nullptr;
 
 cHudManager::cHudManager() : loaded(false)
 {

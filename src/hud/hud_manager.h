@@ -29,4 +29,6 @@ public:
 	std::vector<cSprite*> objects;
 };
 
+extern cHudManager* pHudManager;
+
 #endif

@@ -1,10 +1,12 @@
 #include "hud/item_box.h"
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/video.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 #include "objects/player.h"
+
+cItemBox* pItemBox = nullptr;
 
 cItemBox::cItemBox(double x, double y)
 	: cStatusText(x, y), item(0), counter(0.0), blink_up(false), item_sprite(new cSprite(nullptr, 0.0, 0.0))

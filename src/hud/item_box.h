@@ -30,4 +30,6 @@ public:
 	cSprite* item_sprite;
 };
 
+extern cItemBox* pItemBox;
+
 #endif

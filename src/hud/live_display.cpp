@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "objects/player.h"
+
+cLiveDisplay* pLiveDisplay = nullptr;
 
 cLiveDisplay::cLiveDisplay(double x, double y) : cStatusText(x, y)
 {

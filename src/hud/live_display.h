@@ -17,4 +17,6 @@ public:
 	char text[50];
 };
 
+extern cLiveDisplay* pLiveDisplay;
+
 #endif

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/globals.h"
-#include "core/video.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 #include "hud/status_text.h"
 
 cMenuBackground::cMenuBackground(double x, double y) : cActiveSprite(x, y)

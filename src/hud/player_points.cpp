@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "hud/status_text.h"
 #include "objects/player.h"
+
+cPlayerPoints* pPointsDisplay = nullptr;
 
 cPointsText::cPointsText()
 	: active(0), image(nullptr), shadow(nullptr), posx(0.0), posy(0.0), vely(0.0)

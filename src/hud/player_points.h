@@ -40,4 +40,6 @@ public:
 	cPointsText points_texts[POINTS_TEXT_COUNT];
 };
 
+extern cPlayerPoints* pPointsDisplay;
+
 #endif

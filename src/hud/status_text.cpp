@@ -1,7 +1,7 @@
 #include "hud/status_text.h"
 
-#include "core/globals.h"
-#include "core/preferences.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color)
 {

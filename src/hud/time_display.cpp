@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+
+cTimeDisplay* pTimeDisplay = nullptr;
 
 cTimeDisplay::cTimeDisplay(double x, double y) : cStatusText(x, y), counter(-1.0)
 {

@@ -18,4 +18,6 @@ public:
 	double counter;
 };
 
+extern cTimeDisplay* pTimeDisplay;
+
 #endif

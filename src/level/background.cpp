@@ -1,7 +1,7 @@
 #include "level/background.h"
 
-#include "core/globals.h"
-#include "core/preferences.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
 
 cBackground::cBackground()

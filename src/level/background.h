@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <string>
 
-#include "core/video.h"
+#include "platform/video.h"
 
 class cBackground {
 public:

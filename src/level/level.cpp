@@ -9,39 +9,30 @@
 #include <sys/stat.h>
 
 #include "core/animation.h"
-#include "core/audio.h"
+#include "platform/audio.h"
 #include "core/collision_index.h"
-#include "core/framerate.h"
-#include "core/game_core.h"
-#include "core/globals.h"
-#include "core/joystick.h"
+#include "platform/framerate.h"
+#include "platform/helpers.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
-#include "core/text_lines.h"
-#include "editor/dialog.h"
-#include "editor/mouse_cursor.h"
+#include "platform/text_lines.h"
 #include "hud/debug_display.h"
 #include "hud/hud_manager.h"
 #include "hud/time_display.h"
 #include "level/background.h"
 #include "objects/player.h"
 
+cLevel* pLevel = nullptr;
+cLevelEditorHooks LevelEditorHooks = {};
+
 static const char* const DEFAULT_MUSIC = "data/music/land/land_1.ogg";
 
 static std::string LevelDir()
 {
 	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
-}
-
-// The on-screen message; it holds at most 499 characters.
-static void ShowMessage(const std::string& text, double frames)
-{
-	if (!pDebugDisplay) {
-		return;
-	}
-	pDebugDisplay->text = text.substr(0, 499);
-	pDebugDisplay->counter = frames;
 }
 
 cLevel::cLevel()
@@ -118,8 +109,8 @@ void cLevel::Unload()
 	// level is still running.
 	ClearObjectArrays();
 
-	if (pDialogList) {
-		pDialogList->DeleteAll();
+	if (LevelEditorHooks.unloaded) {
+		LevelEditorHooks.unloaded();
 	}
 	if (pAnimationManager) {
 		pAnimationManager->DeleteAll();
@@ -132,11 +123,6 @@ void cLevel::Unload()
 	}
 	if (pTimeDisplay) {
 		pTimeDisplay->counter = -1.0;
-	}
-	if (pMouseCursor) {
-		pMouseCursor->collision_kind = COLLIDE_NONE;
-		pMouseCursor->selected_object = nullptr;
-		pMouseCursor->copy_object = nullptr;
 	}
 
 	engine_version = -1;
@@ -364,8 +350,8 @@ void cLevel::Draw(int mode)
 {
 	if (EditorEnabled) {
 		mode = LEVELDRAW_EDITOR;
-		if (pMouseCursor) {
-			pMouseCursor->UpdatePosition();
+		if (LevelEditorHooks.before_draw) {
+			LevelEditorHooks.before_draw();
 		}
 	}
 	if (mode != LEVELDRAW_OBJECTS && background) {
@@ -492,8 +478,8 @@ void cLevel::Draw(int mode)
 		pHudManager->Update();
 	}
 
-	if (EditorEnabled && pMouseCursor) {
-		pMouseCursor->EditorUpdate();
+	if (EditorEnabled && LevelEditorHooks.after_draw) {
+		LevelEditorHooks.after_draw();
 	}
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/video.h"
+#include "platform/video.h"
 
 class cBackground;
 
@@ -74,5 +74,19 @@ private:
 
 // Shows a text on the screen for four seconds and ends the program.
 void ShowFatalMessage(const std::string& text);
+
+// What the editor, above the level, does in the level's unload and drawing.
+// The program sets these at start-up (app/game.cpp); an unset one does nothing.
+struct cLevelEditorHooks {
+	// The unload lets go of the value boxes and of what the pointer holds.
+	void (*unloaded)();
+	// Drawing in the editor: the pointer follows the mouse first ...
+	void (*before_draw)();
+	// ... and acts on the level last.
+	void (*after_draw)();
+};
+extern cLevelEditorHooks LevelEditorHooks;
+
+extern cLevel* pLevel;
 
 #endif

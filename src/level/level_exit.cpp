@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/audio.h"
+#include "platform/audio.h"
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/joystick.h"
-#include "core/preferences.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
 #include "level/level.h"
 #include "objects/player.h"
 
@@ -32,11 +32,6 @@ void cLevelExit::Draw(SDL_Surface* target)
 	} else {
 		DrawStartMarker(target, 200, 0, 255);
 	}
-}
-
-static bool KeyHeld(int key)
-{
-	return KeyState && key >= 0 && key < SDLK_LAST && KeyState[key];
 }
 
 // Up while standing in the exit.

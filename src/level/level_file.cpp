@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "core/game_core.h"
-#include "core/globals.h"
-#include "core/image_manager.h"
+#include "platform/helpers.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
-#include "core/text_lines.h"
-#include "core/video.h"
+#include "platform/text_lines.h"
+#include "platform/video.h"
 #include "enemies/dartle.h"
 #include "enemies/jpiranha.h"
 #include "enemies/rex.h"

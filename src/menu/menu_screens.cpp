@@ -1,5 +1,7 @@
 #include "menu/menu_screens.h"
 
+cMenuScreens* pMenuScreens = nullptr;
+
 cMenuScreens::cMenuScreens() {}
 cMenuScreens::~cMenuScreens() {}
 

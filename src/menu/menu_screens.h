@@ -11,4 +11,6 @@ public:
 	void ShowMain();
 };
 
+extern cMenuScreens* pMenuScreens;
+
 #endif

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "core/animation.h"
-#include "core/audio.h"
+#include "platform/audio.h"
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "hud/gold_display.h"
 #include "hud/item_box.h"
 #include "hud/player_points.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/video.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 #include "objects/player.h"
 
 cCloud::cCloud(double x, double y) : cActiveSprite(x, y), counter(0.0), moving(false)

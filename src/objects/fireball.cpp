@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/animation.h"
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/goldpiece.h"
 #include "objects/player.h"

@@ -8,6 +8,15 @@
 #include "objects/fireball.h"
 #include "objects/player_helpers.h"
 
+cPlayer* pPlayer = nullptr;
+cPlayerHooks PlayerHooks = {};
+
+void SetPlayer(cPlayer* player)
+{
+	pPlayer = player;
+	pHero = player;
+}
+
 using namespace player_detail;
 
 namespace {
@@ -51,7 +60,7 @@ bool IsClimbableActive(int kind, int index)
 }  // namespace
 
 cPlayer::cPlayer(double x, double y)
-	: cObjectSprite(x, y), pobbin_type(POBBIN_SMALL), god_mode(false), invincible(0.0), blink_counter(0.0),
+	: cHeroSprite(x, y), pobbin_type(POBBIN_SMALL), invincible(0.0), blink_counter(0.0),
 	  walk_counter(0.0), lives(3), jump_request(0.0), bounce(false), jump_accel(4.5), jump_factor(0.06),
 	  jump_hold(0.0), ducked(false), gold(0), points(0)
 {

@@ -35,7 +35,7 @@ enum PlayerImageSlot {
 	PLAYER_IMAGE_SLOTS = 16
 };
 
-class cPlayer : public cObjectSprite {
+class cPlayer : public cHeroSprite {
 public:
 	cPlayer(double x = 0.0, double y = 0.0);
 	~cPlayer() override;
@@ -56,7 +56,7 @@ public:
 	void StopDucking();
 	// The collision test calls it when the hero overlaps the middle of a
 	// climbable object while up or down is held.
-	void StartClimbing();
+	void StartClimbing() override;
 	// Moves by the offset when there is room there, or else by the opposite
 	// offset; false when neither place is free.
 	bool TryMove(double dx, double dy, bool only_check);
@@ -104,7 +104,6 @@ public:
 	void ClearFireballs();
 
 	int pobbin_type;
-	bool god_mode;
 	// Frames of invincibility left; while above 0 the hero blinks and cannot be hurt.
 	double invincible;
 	// Frames until the hero may be drawn again while invincible.
@@ -133,5 +132,29 @@ private:
 	// Draws the picture of a slot over the level, as in the death sequence.
 	void DrawDeathPicture(int slot);
 };
+
+// Where the hero's death, game over and finished level reach the level and
+// the screens above it, which his class does not see. The program sets these
+// at start-up (app/game.cpp); an unset one does nothing.
+struct cPlayerHooks {
+	// The level drawn as in play, behind the death and grow pictures.
+	void (*draw_level)();
+	void (*unload_level)();
+	// The loaded level's camera modifiers (0 without a level).
+	void (*camera_modifiers)(int* up, int* left, int* right);
+	// Game over, first: the overworld back at its start with nothing unlocked.
+	void (*reset_world)();
+	// Game over, last: the first world loaded, then the main menu's loop.
+	void (*restart_game)();
+	// A level finished: after the unload the next waypoint opens ...
+	void (*next_waypoint)();
+	// ... and once the hero is reset the overworld's loop runs.
+	void (*enter_overworld)();
+};
+extern cPlayerHooks PlayerHooks;
+
+extern cPlayer* pPlayer;
+// Sets pPlayer and the core's pHero to the same hero (or null).
+void SetPlayer(cPlayer* player);
 
 #endif

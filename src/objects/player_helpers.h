@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/joystick.h"
-#include "core/preferences.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
 
 namespace player_detail {
 
@@ -25,12 +25,6 @@ inline int ScreenW()
 inline int ScreenH()
 {
 	return pPreferences ? pPreferences->Screen_H : 240;
-}
-
-// Preference keys run up to 1000, the key-state array only to SDLK_LAST.
-inline bool KeyHeld(int key)
-{
-	return KeyState && key >= 0 && key < SDLK_LAST && KeyState[key];
 }
 
 inline bool LeftKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_left); }

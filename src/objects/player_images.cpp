@@ -1,8 +1,7 @@
 // The hero's image sets, the choice of the picture, blinking and the camera.
 #include "objects/player.h"
 
-#include "core/video.h"
-#include "level/level.h"
+#include "platform/video.h"
 #include "objects/player_helpers.h"
 
 using namespace player_detail;
@@ -139,9 +138,12 @@ void cPlayer::UpdateCamera(bool center_y)
 {
 	const int screen_w = ScreenW();
 	const int screen_h = ScreenH();
-	const int mod_up = pLevel ? pLevel->mod_camera_up : 0;
-	const int mod_left = pLevel ? pLevel->mod_camera_left : 0;
-	const int mod_right = pLevel ? pLevel->mod_camera_right : 0;
+	int mod_up = 0;
+	int mod_left = 0;
+	int mod_right = 0;
+	if (PlayerHooks.camera_modifiers) {
+		PlayerHooks.camera_modifiers(&mod_up, &mod_left, &mod_right);
+	}
 
 	if (center_y) {
 		CameraY = posy - screen_h / 2;

@@ -13,10 +13,7 @@
 #include "hud/live_display.h"
 #include "hud/player_points.h"
 #include "hud/time_display.h"
-#include "level/level.h"
-#include "menu/menu_screens.h"
 #include "objects/player_helpers.h"
-#include "overworld/overworld.h"
 
 using namespace player_detail;
 
@@ -29,20 +26,33 @@ void StoreItem(int item_type)
 	}
 }
 
-void ShowMessage(const char* text)
+// Shown at once: the death sequence draws its own frames.
+void ShowDeathMessage(const char* text)
 {
-	if (!pDebugDisplay) {
-		return;
+	ShowMessage(text, 32.0);
+	if (pDebugDisplay) {
+		pDebugDisplay->Update();
 	}
-	pDebugDisplay->text = text;
-	pDebugDisplay->counter = 32.0;
-	pDebugDisplay->Update();
 }
 
 void DrawLevel()
 {
-	if (pLevel) {
-		pLevel->Draw(LEVELDRAW_NORMAL);
+	if (PlayerHooks.draw_level) {
+		PlayerHooks.draw_level();
+	}
+}
+
+void UnloadLevel()
+{
+	if (PlayerHooks.unload_level) {
+		PlayerHooks.unload_level();
+	}
+}
+
+void CallHook(void (*hook)())
+{
+	if (hook) {
+		hook();
 	}
 }
 
@@ -220,7 +230,7 @@ void cPlayer::Die()
 	if (pLiveDisplay) {
 		pLiveDisplay->AddLives(-1);
 	}
-	ShowMessage("You Died!");
+	ShowDeathMessage("You Died!");
 
 	// A moment of the dead hero, then he rises about 91 pixels ...
 	DrawDeathPicture(PLAYER_IMG_DEAD + 1);
@@ -246,18 +256,14 @@ void cPlayer::Die()
 	}
 
 	if (lives < 0) {
-		ShowMessage("Game Over!");
+		ShowDeathMessage("Game Over!");
 		DrawDeathPicture(PLAYER_IMG_DEAD + 1);
-		if (pLevel) {
-			pLevel->Unload();
-		}
+		UnloadLevel();
 		PlayScreenEffect(EFFECT_RANDOM, 1.0);
 		ResetGame();
 	} else {
 		// The level must be entered again from the overworld.
-		if (pLevel) {
-			pLevel->Unload();
-		}
+		UnloadLevel();
 		ResetToStart();
 		PlayScreenEffect(EFFECT_RANDOM, 1.0);
 	}
@@ -277,21 +283,8 @@ void cPlayer::Die()
 
 void cPlayer::ResetGame()
 {
-	if (pOverworld) {
-		pOverworld->current_waypoint = -2;
-		pOverworld->world = 0;
-		pOverworld->SetCurrentWaypoint(0);
-		pOverworld->normal_progress = -1;
-		pOverworld->hidden_progress = 0;
-		for (cWaypoint* waypoint : pOverworld->waypoints) {
-			if (waypoint) {
-				waypoint->access = false;
-			}
-		}
-	}
-	if (pLevel) {
-		pLevel->Unload();
-	}
+	CallHook(PlayerHooks.reset_world);
+	UnloadLevel();
 	ResetToStart();
 
 	// Written directly: the HUD texts are not refreshed here.
@@ -307,28 +300,17 @@ void cPlayer::ResetGame()
 	if (pItemBox) {
 		pItemBox->Clear();
 	}
-	if (pOverworld) {
-		pOverworld->Load(0);
-	}
 	// The main menu runs inside this call.
-	if (pMenuScreens) {
-		pMenuScreens->ShowMain();
-	}
+	CallHook(PlayerHooks.restart_game);
 }
 
 void cPlayer::FinishLevel()
 {
 	DrawLevel();
 	PlayScreenEffect(EFFECT_RANDOM, 1.0);
-	if (pLevel) {
-		pLevel->Unload();
-	}
-	if (pOverworld) {
-		pOverworld->GotoNextWaypoint();
-	}
+	UnloadLevel();
+	CallHook(PlayerHooks.next_waypoint);
 	ResetToStart();
 	// The overworld's own loop runs inside this call.
-	if (pOverworld) {
-		pOverworld->Enter();
-	}
+	CallHook(PlayerHooks.enter_overworld);
 }

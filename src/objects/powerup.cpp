@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/video.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
 

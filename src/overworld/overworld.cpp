@@ -1,5 +1,7 @@
 #include "overworld/overworld.h"
 
+cOverworld* pOverworld = nullptr;
+
 cWaypoint::cWaypoint() : access(false) {}
 
 cOverworld::cOverworld() : normal_progress(-1), hidden_progress(0), current_waypoint(-2), world(0)

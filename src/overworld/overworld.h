@@ -34,4 +34,6 @@ public:
 	int world;
 };
 
+extern cOverworld* pOverworld;
+
 #endif

@@ -1,4 +1,6 @@
 #include "savegame/savegame.h"
 
+cSavegame* pSavegame = nullptr;
+
 cSavegame::cSavegame() {}
 cSavegame::~cSavegame() {}

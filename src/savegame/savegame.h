@@ -8,4 +8,6 @@ public:
 	~cSavegame();
 };
 
+extern cSavegame* pSavegame;
+
 #endif

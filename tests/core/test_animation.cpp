@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/animation.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "objects/play_test.h"
 
 namespace {

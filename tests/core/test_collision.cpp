@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/joystick.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "objects/player.h"
 #include "support/fixture.h"
@@ -41,7 +41,7 @@ protected:
 	void TearDown() override
 	{
 		delete pPlayer;
-		pPlayer = nullptr;
+		SetPlayer(nullptr);
 		delete pJoystick;
 		pJoystick = nullptr;
 		ScreenTest::TearDown();
@@ -72,7 +72,7 @@ protected:
 
 	cPlayer* MakePlayer(double x, double y, int w, int h)
 	{
-		pPlayer = new cPlayer(x, y);
+		SetPlayer(new cPlayer(x, y));
 		pPlayer->SetImage(Image(w, h), true);
 		pPlayer->rect.x = RectCoord(x);
 		pPlayer->rect.y = RectCoord(y);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/collision_index.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "objects/player.h"
 #include "support/fixture.h"
@@ -280,7 +280,7 @@ protected:
 		ClearObjectArrays();
 		FreeRetiredObjects();
 		delete pPlayer;
-		pPlayer = nullptr;
+		SetPlayer(nullptr);
 		ScreenTest::TearDown();
 		for (SDL_Surface* s : images) {
 			SDL_FreeSurface(s);
@@ -292,7 +292,7 @@ protected:
 	{
 		Scene scene(seed, images);
 		Current = &scene;
-		pPlayer = new cPlayer(0.0, 0.0);
+		SetPlayer(new cPlayer(0.0, 0.0));
 		pPlayer->SetImage(images[static_cast<size_t>(scene.Int(1, 3))], true);
 		pPlayer->SetPos(scene.Int(0, 500), scene.Int(0, 300));
 		pPlayer->rect.x = RectCoord(pPlayer->posx);
@@ -319,7 +319,7 @@ protected:
 			delete t;
 		}
 		delete pPlayer;
-		pPlayer = nullptr;
+		SetPlayer(nullptr);
 		Current = nullptr;
 		return scene.log;
 	}
@@ -359,7 +359,7 @@ TEST_F(CollisionIndexTest, RandomScenesGiveTheResultsOfTheWholeArrays)
 TEST_F(CollisionIndexTest, AClimbStartLeavesTheRestOfTheScanIntact)
 {
 	for (const bool indexed : {false, true}) {
-		pPlayer = new cPlayer(0.0, 0.0);
+		SetPlayer(new cPlayer(0.0, 0.0));
 		pPlayer->SetImage(images[3], true);  // 32 x 32
 		pPlayer->SetPos(100.0, 100.0);
 		pPlayer->MoveRectTo(100.0, 100.0);
@@ -389,7 +389,7 @@ TEST_F(CollisionIndexTest, AClimbStartLeavesTheRestOfTheScanIntact)
 		ClearObjectArrays();
 		FreeRetiredObjects();
 		delete pPlayer;
-		pPlayer = nullptr;
+		SetPlayer(nullptr);
 	}
 }
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/effects.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "support/fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "objects/player.h"
 #include "support/fixture.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/game.h"
-#include "core/globals.h"
-#include "core/input.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "app/game.h"
+#include "platform/globals.h"
+#include "app/input.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "enemies/enemy.h"
 #include "level/level.h"
 #include "objects/player.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
 #include "enemies/enemy.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
 #include "enemies/enemy.h"

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/jpiranha.h"

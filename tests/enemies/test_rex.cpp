@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/rex.h"
 #include "support/arena_fixture.h"

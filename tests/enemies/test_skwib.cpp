@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "enemies/skwib.h"
 #include "hud/player_points.h"
 #include "level/level.h"

@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <string>
 
-#include "core/audio.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/globals.h"
 #include "support/fixture.h"
 #include "support/png.h"
 

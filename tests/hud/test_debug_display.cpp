@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "hud/debug_display.h"
 #include "hud_test.h"
 #include "level/level.h"
@@ -144,7 +144,7 @@ protected:
 	int FrameTop()
 	{
 		ClearScreen();
-		pDebugDisplay->DrawDebugInfo();
+		pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 		const Uint32 grey = ColorGreyMapped;
 		int bottom = -1;
 		SDL_LockSurface(Screen);
@@ -163,16 +163,16 @@ TEST_F(DebugPanelTest, DrawsOnlyInDebugModeWhileTheHeroLives)
 {
 	GameDebug = false;
 	ClearScreen();
-	pDebugDisplay->DrawDebugInfo();
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	EXPECT_EQ(LitPixels(0, 0, 320, 240), 0);
 
 	GameDebug = true;
 	pPlayer->pobbin_type = POBBIN_DEAD;
-	pDebugDisplay->DrawDebugInfo();
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	EXPECT_EQ(LitPixels(0, 0, 320, 240), 0);
 
 	pPlayer->pobbin_type = POBBIN_SMALL;
-	pDebugDisplay->DrawDebugInfo();
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	EXPECT_GT(LitPixels(14, 4, 60, 20), 0);  // "FPS : %d"
 	EXPECT_NE(FrameTop(), -1);
 }
@@ -209,18 +209,18 @@ TEST_F(DebugPanelTest, LinesOfEmptyArraysAreLeftOutAndTheRestMoveUp)
 TEST_F(DebugPanelTest, LevelLineIsRenderedOnlyWhenTheLevelChanges)
 {
 	pLevel->levelfile = "data/levels/test.txt";
-	pDebugDisplay->DrawDebugInfo();
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	SDL_Surface* line = pDebugDisplay->panel_images[cDebugDisplay::PANEL_LEVEL][0];
 	ASSERT_NE(line, nullptr);
 	EXPECT_EQ(line->w, TextWidth(FontSmall, "Level : test"));
 	EXPECT_EQ(pDebugDisplay->last_levelfile, "data/levels/test.txt");
-	pDebugDisplay->DrawDebugInfo();
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_LEVEL][0], line);
 
 	// Short names, no level and a level from elsewhere draw without trouble.
 	for (const char* name : {"x", "", "/tmp/a.txt", ".txt"}) {
 		pLevel->levelfile = name;
-		pDebugDisplay->DrawDebugInfo();
+		pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 		EXPECT_EQ(pDebugDisplay->last_levelfile, name);
 	}
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_LEVEL][0]->w, TextWidth(FontSmall, "Level : "));

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/framerate.h"
-#include "core/image_manager.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/image_manager.h"
+#include "platform/globals.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
 #include "hud/hud_manager.h"
@@ -324,7 +324,7 @@ TEST_F(HudManagerTest, LivesAndPointsMoveToTheTopOnTheOverworld)
 TEST_F(HudManagerTest, SettersDoNothingWithoutThePlayer)
 {
 	cPlayer* player = pPlayer;
-	pPlayer = nullptr;
+	SetPlayer(nullptr);
 	pPointsDisplay->AddPoints(100, 50, 50);
 	pGoldDisplay->AddGold(150);
 	pLiveDisplay->AddLives(1);
@@ -333,7 +333,7 @@ TEST_F(HudManagerTest, SettersDoNothingWithoutThePlayer)
 	EXPECT_STREQ(pPointsDisplay->text, "Points 00000000");
 	EXPECT_STREQ(pGoldDisplay->text, "x0");
 	EXPECT_STREQ(pLiveDisplay->text, "3x");
-	pPlayer = player;
+	SetPlayer(player);
 }
 
 }  // namespace

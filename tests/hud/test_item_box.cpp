@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "hud/item_box.h"
 #include "hud_test.h"
 #include "objects/player.h"

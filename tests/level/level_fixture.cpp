@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "level/level.h"
 #include "support/png.h"
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/globals.h"
-#include "core/image_manager.h"
-#include "core/preferences.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
+#include "platform/preferences.h"
 #include "level/background.h"
 #include "support/fixture.h"
 #include "support/png.h"

@@ -8,11 +8,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/framerate.h"
-#include "core/game.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "app/game.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
 #include "hud/hud_manager.h"

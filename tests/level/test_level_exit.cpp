@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/joystick.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
-#include "core/video.h"
+#include "platform/preferences.h"
+#include "platform/video.h"
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "support/arena_fixture.h"

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "enemies/dartle.h"
 #include "enemies/jpiranha.h"
 #include "enemies/skwib.h"

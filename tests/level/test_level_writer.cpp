@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "level/level_exit.h"

@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "core/video.h"
+#include "platform/video.h"
 #include "level/level.h"
 #include "support/png.h"
 
@@ -69,7 +69,7 @@ void PlayTest::SetUp()
 	GameTest::SetUp();
 	delete pPlayer;
 	hero = new cSpyPlayer();
-	pPlayer = hero;
+	SetPlayer(hero);
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
 	CameraX = CameraY = 0.0;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "support/fixture.h"
 #include "support/spy_player.h"
 

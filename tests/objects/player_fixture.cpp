@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/game.h"
-#include "core/globals.h"
-#include "core/input.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "app/game.h"
+#include "platform/globals.h"
+#include "app/input.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/player.h"

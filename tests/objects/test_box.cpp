@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/animation.h"
-#include "core/framerate.h"
+#include "platform/framerate.h"
 #include "core/object_arrays.h"
 #include "enemies/enemy.h"
 #include "enemies/skwib.h"

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "core/animation.h"
-#include "core/input.h"
-#include "core/joystick.h"
-#include "core/globals.h"
+#include "app/input.h"
+#include "platform/joystick.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "core/framerate.h"
-#include "core/globals.h"
-#include "core/image_manager.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"

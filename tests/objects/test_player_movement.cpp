@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/fireball.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/enemy.h"
 #include "hud/debug_display.h"

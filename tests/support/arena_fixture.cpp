@@ -1,8 +1,8 @@
 #include "support/arena_fixture.h"
 
-#include "core/audio.h"
-#include "core/framerate.h"
-#include "core/globals.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "support/png.h"
 
@@ -48,7 +48,7 @@ void ArenaTest::SetUp()
 
 	delete pPlayer;
 	hero = new cSpyPlayer();
-	pPlayer = hero;
+	SetPlayer(hero);
 	PlaceHero(1000.0, 0.0);
 
 	pAudio->sound_enabled = true;

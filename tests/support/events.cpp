@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 void PushKey(SDLKey key, bool pressed, int mod, Uint16 unicode)
 {

@@ -26,12 +26,12 @@
 #include <SDL.h>
 
 #include "core/collision.h"
-#include "core/framerate.h"
-#include "core/game.h"
-#include "core/globals.h"
-#include "core/input.h"
+#include "platform/framerate.h"
+#include "app/game.h"
+#include "platform/globals.h"
+#include "app/input.h"
 #include "core/object_arrays.h"
-#include "core/preferences.h"
+#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "hud/item_box.h"
 #include "hud/time_display.h"

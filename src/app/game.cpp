@@ -1,0 +1,367 @@
+#include "app/game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+#include "core/animation.h"
+#include "platform/audio.h"
+#include "core/collision_index.h"
+#include "platform/framerate.h"
+#include "platform/helpers.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
+#include "app/input.h"
+#include "platform/joystick.h"
+#include "core/object_arrays.h"
+#include "platform/preferences.h"
+#include "editor/dialog.h"
+#include "editor/level_editor.h"
+#include "editor/mouse_cursor.h"
+#include "hud/debug_display.h"
+#include "hud/hud_manager.h"
+#include "level/level.h"
+#include "menu/menu_screens.h"
+#include "objects/player.h"
+#include "overworld/overworld.h"
+#include "savegame/savegame.h"
+
+void (*StartLauncher)() = ExecConsoleLauncher;
+
+void ExecConsoleLauncher()
+{
+	if (chdir("/usr/gp2x") != 0) {
+		// Not on the console: the exec below fails too and the process ends.
+	}
+	execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
+}
+
+// Fatal start-up errors end through the exit handler with a failure code.
+static void FatalSdlError(const char* what)
+{
+	printf("Error : %s\nReason : %s\n", what, SDL_GetError());
+	exit(1);
+}
+
+int GameMain(int argc, char** argv)
+{
+	std::string level_file;
+	if (argc >= 2) {
+		const std::string arg = argv[1];
+		if (arg == "--help" || arg == "-h") {
+			printf("%s V.%s\n\n", PRODUCT_NAME, GAME_VERSION);
+			printf("Usage: %s [OPTIONS] [LEVELFILE]\n", argv[0]);
+			puts("Where LEVELFILE is the name of the level to play or OPTIONS is one of the following.");
+			puts("-h, --help\tDisplay this message");
+			puts("-v, --version\tShow the version of this binary");
+			return 0;
+		}
+		if (arg == "--version" || arg == "-v") {
+			printf("%s %s\n", PRODUCT_NAME, GAME_VERSION);
+			return 0;
+		}
+		printf("Unknown argument %s\n", argv[1]);
+		if (argc == 2) {
+			level_file = arg;
+		}
+	}
+
+	CameraY = 0.0;
+	EditorEnabled = 0;
+	CameraX = 0.0;
+	GameDebug = false;
+
+	MassiveObjects.reserve(1000);
+	PassiveObjects.reserve(1000);
+	ActiveObjects.reserve(500);
+	EnemyObjects.reserve(500);
+
+	srand(static_cast<unsigned int>(time(nullptr)));
+	atexit(ExitGame);
+
+	InitGame(level_file);
+	MainLoop();
+	ExitGame();
+	return 0;
+}
+
+void InitGame(const std::string& level_file)
+{
+	pPreferences = new cPreferences();
+	pPreferences->Load();
+	pImageManager = new cImageManager();
+	pOverworld = new cOverworld();
+
+	if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == -1) {
+		FatalSdlError("SDL initialization failed");
+	}
+	if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == -1) {
+		printf("Warning : SDL Joystick initialization failed\nReason : %s\n", SDL_GetError());
+		pPreferences->SwitchOffJoystickForRun();
+	}
+	if (SDL_InitSubSystem(SDL_INIT_AUDIO) == -1) {
+		printf("Warning : SDL Audio initialization failed\nReason : %s\n", SDL_GetError());
+		pPreferences->SwitchOffAudioForRun();
+	}
+
+	pAudio = new cAudio();
+	pPreferences->ApplyAudio();
+	pAudio->Init();
+
+	Screen = SDL_SetVideoMode(320, 240, 16, SDL_FULLSCREEN | SDL_RLEACCEL | SDL_HWACCEL);
+	if (!Screen) {
+		FatalSdlError("Screen mode creation failed");
+	}
+	InitColors();
+
+	SDL_ShowCursor(SDL_DISABLE);
+	SDL_WM_SetCaption(PRODUCT_NAME, nullptr);
+
+	pJoystick = new cJoystick();
+	// Without a pad the joystick switches itself off: for this run only.
+	if (!pPreferences->Joy_enabled) {
+		pPreferences->SwitchOffJoystickForRun();
+	}
+
+	if (TTF_Init() == -1) {
+		FatalSdlError("SDL_TTF initialisation failed");
+	}
+	Font = TTF_OpenFont("data/font/bluebold.ttf", 26);
+	FontSmall = Font ? TTF_OpenFont("data/font/bluebold.ttf", 16) : nullptr;
+	if (!Font || !FontSmall) {
+		puts("Error : Font loading failed");
+		exit(1);
+	}
+
+	CreatePlayObjects();
+
+	PreloadImages();
+
+	if (!level_file.empty() && pLevel->Load(level_file)) {
+		GameMode = MODE_LEVEL;
+		return;
+	}
+	pMenuScreens->ShowMain();
+}
+
+namespace {
+
+void DrawLevelForHero()
+{
+	if (pLevel) {
+		pLevel->Draw(LEVELDRAW_NORMAL);
+	}
+}
+
+void UnloadLevel()
+{
+	if (pLevel) {
+		pLevel->Unload();
+	}
+}
+
+void LevelCameraModifiers(int* up, int* left, int* right)
+{
+	*up = pLevel ? pLevel->mod_camera_up : 0;
+	*left = pLevel ? pLevel->mod_camera_left : 0;
+	*right = pLevel ? pLevel->mod_camera_right : 0;
+}
+
+void ResetWorld()
+{
+	if (!pOverworld) {
+		return;
+	}
+	pOverworld->current_waypoint = -2;
+	pOverworld->world = 0;
+	pOverworld->SetCurrentWaypoint(0);
+	pOverworld->normal_progress = -1;
+	pOverworld->hidden_progress = 0;
+	for (cWaypoint* waypoint : pOverworld->waypoints) {
+		if (waypoint) {
+			waypoint->access = false;
+		}
+	}
+}
+
+void RestartGame()
+{
+	if (pOverworld) {
+		pOverworld->Load(0);
+	}
+	if (pMenuScreens) {
+		pMenuScreens->ShowMain();
+	}
+}
+
+void NextWaypoint()
+{
+	if (pOverworld) {
+		pOverworld->GotoNextWaypoint();
+	}
+}
+
+void EnterOverworld()
+{
+	if (pOverworld) {
+		pOverworld->Enter();
+	}
+}
+
+void EditorLevelUnloaded()
+{
+	if (pDialogList) {
+		pDialogList->DeleteAll();
+	}
+	if (pMouseCursor) {
+		pMouseCursor->collision_kind = COLLIDE_NONE;
+		pMouseCursor->selected_object = nullptr;
+		pMouseCursor->copy_object = nullptr;
+	}
+}
+
+void EditorBeforeDraw()
+{
+	if (pMouseCursor) {
+		pMouseCursor->UpdatePosition();
+	}
+}
+
+void EditorAfterDraw()
+{
+	if (pMouseCursor) {
+		pMouseCursor->EditorUpdate();
+	}
+}
+
+}  // namespace
+
+void ConnectLayers()
+{
+	PadKeyDown = KeyDown;
+	PadKeyUp = KeyUp;
+	PlayerHooks.draw_level = DrawLevelForHero;
+	PlayerHooks.unload_level = UnloadLevel;
+	PlayerHooks.camera_modifiers = LevelCameraModifiers;
+	PlayerHooks.reset_world = ResetWorld;
+	PlayerHooks.restart_game = RestartGame;
+	PlayerHooks.next_waypoint = NextWaypoint;
+	PlayerHooks.enter_overworld = EnterOverworld;
+	LevelEditorHooks.unloaded = EditorLevelUnloaded;
+	LevelEditorHooks.before_draw = EditorBeforeDraw;
+	LevelEditorHooks.after_draw = EditorAfterDraw;
+}
+
+void CreatePlayObjects()
+{
+	ConnectLayers();
+	SetPlayer(new cPlayer(120.0, 0.0));
+	pLevel = new cLevel();
+	pHudManager = new cHudManager();
+	pAnimationManager = new cAnimationManager();
+	pDialogList = new cDialogList();
+	pMenuScreens = new cMenuScreens();
+	pMouseCursor = new cMouseCursor(20.0, 20.0);
+	pLevelEditor = new cLevelEditor();
+	pSavegame = new cSavegame();
+}
+
+void MainLoop()
+{
+	while (!Quit) {
+		// Objects removed during the last frame are safe to free only here,
+		// where no object's method is on the stack.
+		FreeRetiredObjects();
+		PollEvents();
+		UpdateHeldKeys();
+		UpdateGame();
+		Framerate.Update();
+	}
+}
+
+void UpdateGame()
+{
+	if (!pLevel->IsLoaded()) {
+		pOverworld->Enter();
+	}
+	pAudio->ResumeMusic();
+	pAudio->StartPendingMusic();
+
+	{
+		// From the level's objects to the hero, the collision test uses its index.
+		const cCollisionIndexScope index_scope;
+		pLevel->Draw(LEVELDRAW_UPDATE);
+		pPlayer->Update();
+	}
+	pDialogList->DrawAll();
+	if (pDebugDisplay) {
+		pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
+	}
+	pMouseCursor->UpdateDoubleClick();
+	if (EditorEnabled) {
+		pLevelEditor->Draw(Screen);
+		pMouseCursor->UpdatePosition();
+		pMouseCursor->UpdateSelected();
+		pMouseCursor->Update();
+	}
+	SDL_Flip(Screen);
+}
+
+void SaveScreenshot()
+{
+	char filename[64];
+	int n = 1;
+	for (; n <= 999; ++n) {
+		snprintf(filename, sizeof(filename), "screenshots/%03d.bmp", n);
+		if (!FileExists(filename)) {
+			break;
+		}
+	}
+	if (n > 999 || !Screen) {
+		return;
+	}
+	SDL_RWops* file = SDL_RWFromFile(filename, "wb");
+	if (!file || SDL_SaveBMP_RW(Screen, file, 1) != 0) {
+		printf("Warning : Screenshot %s could not be saved\nReason : %s\n", filename, SDL_GetError());
+		return;
+	}
+	char text[64];
+	snprintf(text, sizeof(text), "Screenshot %d saved\n", n);
+	ShowMessage(text, 80.0);
+}
+
+template <class T> static void DeleteSingleton(T*& pointer)
+{
+	delete pointer;
+	pointer = nullptr;
+}
+
+void ExitGame()
+{
+	if (pPreferences) {
+		pPreferences->Save();
+	}
+	DeleteSingleton(pAudio);
+	delete pPlayer;
+	SetPlayer(nullptr);
+	DeleteSingleton(pLevel);
+	DeleteSingleton(pHudManager);
+	DeleteSingleton(pImageManager);
+	DeleteSingleton(pAnimationManager);
+	DeleteSingleton(pLevelEditor);
+	DeleteSingleton(pDialogList);
+	DeleteSingleton(pPreferences);
+	DeleteSingleton(pSavegame);
+	DeleteSingleton(pMouseCursor);
+	DeleteSingleton(pJoystick);
+	// The process is ending: no update pass can still run on these.
+	FreeRetiredObjects();
+
+	const char* error = SDL_GetError();
+	if (error && error[0]) {
+		printf("Last known Error : %s\n", error);
+	}
+	SDL_Quit();
+	StartLauncher();
+}

@@ -1,0 +1,362 @@
+#include "platform/audio.h"
+
+#include <cstdio>
+
+#include "platform/helpers.h"
+#include "platform/globals.h"
+
+cAudio* pAudio = nullptr;
+
+// SDL_mixer indexes its channel table with any other number unchecked.
+static bool IsChannel(int channel)
+{
+	return channel == -1 || (channel >= 0 && channel < Mix_AllocateChannels(-1));
+}
+
+cAudio::cAudio()
+	: music(nullptr), frequency(44800), buffer_size(4096), channels(2), sounds_played(0),
+	  musics_played(0), sound_index(0), sound_volume(110), music_volume(128), sound_enabled(false),
+	  music_enabled(false), debug(false), initialised(false)
+{
+	for (Mix_Chunk*& slot : sounds) {
+		slot = nullptr;
+	}
+}
+
+cAudio::~cAudio()
+{
+	if (!initialised) {
+		return;
+	}
+	if (Mix_Playing(-1)) {
+		Mix_HaltChannel(-1);
+	}
+	// Freed whatever the switch says: the mixer closes below.
+	FreeSoundSlots();
+	// Halted first, so a running fade-out does not hold up the exit.
+	Mix_HaltMusic();
+	if (music) {
+		Mix_FreeMusic(music);
+		music = nullptr;
+	}
+	FreeReplacedMusics();
+	Mix_CloseAudio();
+	initialised = false;
+}
+
+bool cAudio::Init()
+{
+	if (initialised || (!sound_enabled && !music_enabled)) {
+		return false;
+	}
+	if (debug) {
+		printf("Initialising Audio System ,Buffer (%i), Frequenzy (%i)\n", buffer_size, frequency);
+	}
+	if (Mix_OpenAudio(frequency, AUDIO_S16LSB, channels, buffer_size) < 0) {
+		printf("Warning : Could not init 16-bit Audio\n- Reason : %s\n", SDL_GetError());
+		return false;
+	}
+	initialised = true;
+	if (music_volume <= MIX_MAX_VOLUME && music_enabled) {
+		Mix_VolumeMusic(music_volume);
+	}
+	if (sound_volume <= MIX_MAX_VOLUME && sound_enabled) {
+		Mix_Volume(-1, sound_volume);
+		sound_volume = static_cast<Uint8>(Mix_Volume(-1, -1));
+	}
+	return true;
+}
+
+bool cAudio::PlaySound(const std::string& filename, int channel, int volume)
+{
+	if (!sound_enabled || !initialised) {
+		return false;
+	}
+	if (channel > 128) {
+		printf("PlaySound channel is out of range : %d\n", channel);
+		return false;
+	}
+	if (!FileExists(filename)) {
+		printf("Couldn't find sound file : %s\n", filename.c_str());
+		return false;
+	}
+
+	sound_index++;
+	if (sound_index >= AUDIO_SOUND_SLOTS) {
+		sound_index = 0;
+	}
+	Mix_Chunk*& slot = sounds[sound_index];
+	if (slot) {
+		// Stops any channel that still plays it.
+		Mix_FreeChunk(slot);
+		slot = nullptr;
+	}
+	slot = Mix_LoadWAV_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);
+
+	const int played = Mix_PlayChannelTimed(channel, slot, 0, -1);
+	// SDL_mixer hands back a negative channel it was given unchanged, unplayed.
+	if (played < 0) {
+		if (debug) {
+			printf("Couldn't play sound file : %s\n", filename.c_str());
+		}
+		return false;
+	}
+	sounds_played++;
+	if (volume == -1) {
+		Mix_Volume(played, sound_volume);
+	} else if (static_cast<unsigned int>(volume) > MIX_MAX_VOLUME) {
+		printf("PlaySound Volume out is of range : %d\n", volume);
+		Mix_Volume(played, sound_volume);
+	} else {
+		Mix_Volume(played, volume);
+	}
+	return true;
+}
+
+void cAudio::FreeReplacedMusics()
+{
+	for (Mix_Music* old : replaced_musics) {
+		Mix_FreeMusic(old);
+	}
+	replaced_musics.clear();
+}
+
+bool cAudio::PlayMusic(const std::string& filename, int loops, bool force, int fadein_ms)
+{
+	if (!music_enabled || !initialised) {
+		return false;
+	}
+	if (!FileExists(filename)) {
+		printf("Couldn't find music file : %s\n", filename.c_str());
+		return false;
+	}
+	if (Mix_PausedMusic()) {
+		Mix_ResumeMusic();
+	}
+
+	if (Mix_PlayingMusic() && !force) {
+		// Queued: StartPendingMusic starts it once the playing one has ended.
+		Mix_Music* queued = Mix_LoadMUS(filename.c_str());
+		if (!queued) {
+			// The playing music stays in the slot.
+			if (debug) {
+				printf("PlayMusic couldn't play music file : %s\n", filename.c_str());
+			}
+			return false;
+		}
+		if (music) {
+			replaced_musics.push_back(music);
+		}
+		music = queued;
+		return true;
+	}
+
+	if (force && Mix_PlayingMusic()) {
+		Mix_HaltMusic();
+	}
+	// Nothing plays now, so no free below halts or waits.
+	FreeReplacedMusics();
+	if (music) {
+		Mix_FreeMusic(music);
+		music = nullptr;
+	}
+	music = Mix_LoadMUS(filename.c_str());
+	if (!music) {
+		if (debug) {
+			printf("PlayMusic couldn't play music file : %s\n", filename.c_str());
+		}
+		return false;
+	}
+	musics_played++;
+	if (fadein_ms == 0) {
+		Mix_PlayMusic(music, loops);
+	} else {
+		Mix_FadeInMusic(music, loops, fadein_ms);
+	}
+	return true;
+}
+
+void cAudio::StartPendingMusic()
+{
+	if (!music_enabled || !initialised || Mix_PlayingMusic()) {
+		return;
+	}
+	FreeReplacedMusics();
+	if (!music) {
+		return;
+	}
+	Mix_PlayMusic(music, 0);
+	musics_played++;
+}
+
+void cAudio::FadeOutMusic(int ms, bool overwrite)
+{
+	if (!music_enabled || !initialised || !Mix_PlayingMusic()) {
+		return;
+	}
+	const Mix_Fading fading = Mix_FadingMusic();
+	if (fading == MIX_FADING_OUT && !overwrite) {
+		return;
+	}
+	if (fading == MIX_FADING_IN) {
+		Mix_HaltMusic();
+	}
+	Mix_FadeOutMusic(ms);
+}
+
+void cAudio::PauseMusic()
+{
+	if (music_enabled && initialised && Mix_PlayingMusic()) {
+		Mix_PauseMusic();
+	}
+}
+
+void cAudio::ResumeMusic()
+{
+	if (music_enabled && initialised && Mix_PausedMusic()) {
+		Mix_ResumeMusic();
+	}
+}
+
+void cAudio::ToggleSounds()
+{
+	sound_enabled = !sound_enabled;
+	if (sound_enabled) {
+		Init();
+		PlaySound("data/sounds/audio_on.ogg", -1, -1);
+	} else if (initialised) {
+		StopSounds();
+	}
+}
+
+void cAudio::ToggleMusic(const std::string& resume_music)
+{
+	music_enabled = !music_enabled;
+	if (music_enabled) {
+		Init();
+		if (!resume_music.empty()) {
+			PlayMusic(resume_music, -1, true, 2000);
+		} else {
+			PlayMusic("data/music/game/mainmenu.ogg", -1, true, 2000);
+		}
+	} else if (initialised && Mix_PlayingMusic()) {
+		Mix_HaltMusic();
+	}
+}
+
+void cAudio::SetSoundVolume(Uint8 volume, int channel)
+{
+	if (!initialised || !sound_enabled || volume > MIX_MAX_VOLUME || !IsChannel(channel)) {
+		return;
+	}
+	Mix_Volume(channel, volume);
+	sound_volume = static_cast<Uint8>(Mix_Volume(channel, -1));
+}
+
+void cAudio::SetMusicVolume(Uint8 volume)
+{
+	if (!initialised || !music_enabled || volume > MIX_MAX_VOLUME) {
+		return;
+	}
+	Mix_VolumeMusic(volume);
+	music_volume = volume;
+}
+
+bool cAudio::IsMusicPlaying() const
+{
+	return initialised && music_enabled && Mix_PlayingMusic();
+}
+
+bool cAudio::IsMusicPaused() const
+{
+	return initialised && music_enabled && Mix_PausedMusic();
+}
+
+// SDL_mixer counts fading out as 1 and fading in as 2; the game the other way round.
+static int FadingCode(Mix_Fading fading)
+{
+	switch (fading) {
+	case MIX_FADING_IN:
+		return 1;
+	case MIX_FADING_OUT:
+		return 2;
+	default:
+		return 0;
+	}
+}
+
+int cAudio::IsMusicFading() const
+{
+	if (!initialised || !music_enabled) {
+		return 0;
+	}
+	return FadingCode(Mix_FadingMusic());
+}
+
+int cAudio::IsSoundFading(int channel) const
+{
+	if (!initialised || !sound_enabled) {
+		return 0;
+	}
+	return FadingCode(Mix_FadingChannel(channel));
+}
+
+void cAudio::ResumeSound(int channel)
+{
+	if (initialised && sound_enabled && IsChannel(channel)) {
+		Mix_Resume(channel);
+	}
+}
+
+void cAudio::FreeSoundSlots()
+{
+	for (Mix_Chunk*& slot : sounds) {
+		if (slot) {
+			Mix_FreeChunk(slot);
+			slot = nullptr;
+		}
+	}
+}
+
+void cAudio::StopSounds()
+{
+	if (!initialised || !Mix_Playing(-1)) {
+		return;
+	}
+	Mix_HaltChannel(-1);
+	if (sounds_played > 0) {
+		FreeSoundSlots();
+	}
+}
+
+void cAudio::HaltSound(int channel)
+{
+	if (initialised && sound_enabled && IsChannel(channel) && Mix_Playing(channel)) {
+		Mix_HaltChannel(channel);
+	}
+}
+
+void cAudio::HaltMusic()
+{
+	if (initialised && Mix_PlayingMusic()) {
+		Mix_HaltMusic();
+	}
+}
+
+void cAudio::FadeOutSounds(int ms, int channel, bool overwrite)
+{
+	if (!initialised || !sound_enabled || !IsChannel(channel) || !Mix_Playing(channel)) {
+		return;
+	}
+	if (!overwrite && Mix_FadingChannel(channel) == MIX_FADING_OUT) {
+		return;
+	}
+	Mix_FadeOutChannel(channel, ms);
+}
+
+void cAudio::SetMusicPosition(double position)
+{
+	if (initialised && music_enabled && Mix_FadingMusic() != MIX_FADING_OUT) {
+		Mix_SetMusicPosition(position);
+	}
+}

@@ -1,0 +1,75 @@
+// Sounds and music over SDL_mixer: a ring of sound slots and one music that
+// plays, with a second one waiting behind it.
+#ifndef QB_PLATFORM_AUDIO_H
+#define QB_PLATFORM_AUDIO_H
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <string>
+#include <vector>
+
+const int AUDIO_SOUND_SLOTS = 15;
+
+class cAudio {
+public:
+	cAudio();
+	~cAudio();
+
+	// Opens the mixer when sound or music is switched on.
+	bool Init();
+
+	// Plays a sound once; channel -1 the first free one, volume -1 sound_volume.
+	bool PlaySound(const std::string& filename, int channel = -1, int volume = -1);
+	// Starts a music, or, when one plays and force is off, queues it behind it.
+	bool PlayMusic(const std::string& filename, int loops, bool force, int fadein_ms);
+	// Once a frame: starts the music in the music slot when nothing plays.
+	void StartPendingMusic();
+	void FadeOutMusic(int ms, bool overwrite);
+	void PauseMusic();
+	void ResumeMusic();
+
+	// F10 and F11. Music turned on starts resume_music (the level's tune),
+	// or the main menu's when that is empty.
+	void ToggleSounds();
+	void ToggleMusic(const std::string& resume_music);
+
+	void SetSoundVolume(Uint8 volume, int channel);
+	void SetMusicVolume(Uint8 volume);
+	bool IsMusicPlaying() const;
+	bool IsMusicPaused() const;
+	// 0 not fading, 1 fading in, 2 fading out.
+	int IsMusicFading() const;
+	int IsSoundFading(int channel) const;
+	void ResumeSound(int channel);
+	void StopSounds();
+	void HaltSound(int channel);
+	void HaltMusic();
+	void FadeOutSounds(int ms, int channel, bool overwrite);
+	void SetMusicPosition(double position);
+
+	Mix_Music* music;
+	Mix_Chunk* sounds[AUDIO_SOUND_SLOTS];
+	int frequency;
+	int buffer_size;
+	int channels;
+	int sounds_played;
+	int musics_played;
+	int sound_index;
+	Uint8 sound_volume;
+	Uint8 music_volume;
+	bool sound_enabled;
+	bool music_enabled;
+	bool debug;
+	bool initialised;
+
+private:
+	// Musics that were replaced in the music slot while they still played:
+	// freeing a playing music halts it, and waits for a running fade-out.
+	std::vector<Mix_Music*> replaced_musics;
+	void FreeReplacedMusics();
+	void FreeSoundSlots();
+};
+
+extern cAudio* pAudio;
+
+#endif

@@ -1,0 +1,212 @@
+#include "platform/helpers.h"
+
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/pad_standin.h"
+#include "platform/joystick.h"
+#include "platform/video.h"
+
+static const size_t kEnterTextMaxLength = 30;
+
+// TTF cannot render an empty text: an empty one shows as a blank.
+static SDL_Surface* RenderBoxText(const std::string& text)
+{
+	if (!Font) {
+		return nullptr;
+	}
+	return TTF_RenderText_Shaded(Font, text.empty() ? " " : text.c_str(), ColorBlack, ColorWhite);
+}
+
+static SDL_Rect MakeRect(int x, int y, int w, int h)
+{
+	SDL_Rect rect;
+	rect.x = RectCoord(x);
+	rect.y = RectCoord(y);
+	rect.w = static_cast<Uint16>(w < 0 ? 0 : w);
+	rect.h = static_cast<Uint16>(h < 0 ? 0 : h);
+	return rect;
+}
+
+std::string EnterText(const std::string& initial_text, const std::string& title, Sint16 x, Sint16 y,
+                      bool auto_clear)
+{
+	std::string text = initial_text;
+	text.reserve(kEnterTextMaxLength);
+
+	SDL_Surface* title_surface = RenderBoxText(title);
+	SDL_Surface* text_surface = RenderBoxText(text);
+
+	const int th = text_surface ? text_surface->h : 0;
+	const int tw = title_surface ? title_surface->w : 0;
+	const int tht = title_surface ? title_surface->h : 0;
+	const SDL_Rect frame = MakeRect(x, y, 350, th + 2);
+	const SDL_Rect field = MakeRect(x + 1, y + 1, 348, th);
+	const SDL_Rect title_box = MakeRect(x + 169 - tw / 2, y - th - 3, tw + 4, tht + 4);
+	const SDL_Rect title_pos = MakeRect(x + 171 - tw / 2, y - th - 1, 0, 0);
+
+	SDL_EnableUNICODE(1);
+
+	bool done = false;
+	bool window_closed = false;
+	while (!done) {
+		SDL_Rect r = frame;
+		SDL_FillRect(Screen, &r, ColorGreenMapped);
+		r = field;
+		SDL_FillRect(Screen, &r, ColorWhiteMapped);
+		r = title_box;
+		SDL_FillRect(Screen, &r, ColorDarkBlueMapped);
+		r = title_pos;
+		if (title_surface) {
+			SDL_BlitSurface(title_surface, nullptr, Screen, &r);
+		}
+		r = field;
+		if (text_surface) {
+			SDL_BlitSurface(text_surface, nullptr, Screen, &r);
+		}
+		SDL_Flip(Screen);
+
+		// Every queued event is handled, also those behind the one that ends the box.
+		while (PollEvent(&InputEvent)) {
+			KeyState = SDL_GetKeyState(nullptr);
+			if (InputEvent.type == SDL_QUIT) {
+				Quit = true;
+				window_closed = true;
+				done = true;
+			} else if (JoyButtonPressed(JOYBUTTON_L)) {
+				text.clear();
+				done = true;
+			} else if (JoyButtonPressed(JOYBUTTON_START)) {
+				done = true;
+			} else if (InputEvent.type == SDL_KEYDOWN) {
+				const SDL_keysym& key = InputEvent.key.keysym;
+				bool changed = false;
+				if (key.sym == SDLK_BACKSPACE) {
+					if (text.size() > 1 && (text != initial_text || !auto_clear)) {
+						text.erase(text.size() - 1);
+					} else {
+						text.clear();
+					}
+					changed = true;
+				} else if (key.sym == SDLK_ESCAPE) {
+					// Escape does not leave the box.
+				} else if (key.unicode != 0 && text.size() < kEnterTextMaxLength) {
+					const unsigned char c = static_cast<unsigned char>(key.unicode & 0xFF);
+					// Control characters (Return among them) are not text.
+					if (c >= 32) {
+						if (auto_clear && text == initial_text) {
+							text.clear();
+						}
+						text += static_cast<char>(c);
+						changed = true;
+					}
+				}
+				if (changed) {
+					if (text_surface) {
+						SDL_FreeSurface(text_surface);
+					}
+					text_surface = RenderBoxText(text);
+				}
+			}
+		}
+
+		Framerate.Update();
+	}
+
+	SDL_EnableUNICODE(0);
+	if (title_surface) {
+		SDL_FreeSurface(title_surface);
+	}
+	if (text_surface) {
+		SDL_FreeSurface(text_surface);
+	}
+	if (window_closed) {
+		text.clear();
+	}
+	return text;
+}
+
+bool IsValidNumber(const std::string& text)
+{
+	size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+	for (; i < text.size(); ++i) {
+		if (text[i] < '0' || text[i] > '9') {
+			return false;
+		}
+	}
+	return true;
+}
+
+int StringToInt(const std::string& text)
+{
+	size_t i = 0;
+	while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+		++i;
+	}
+	bool negative = false;
+	if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+		negative = text[i] == '-';
+		++i;
+	}
+	long long value = 0;
+	for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+		// Past the int range the value only clamps; stop growing it.
+		if (value <= static_cast<long long>(INT_MAX) + 1) {
+			value = value * 10 + (text[i] - '0');
+		}
+	}
+	if (negative) {
+		value = -value;
+	}
+	if (value > INT_MAX) {
+		return INT_MAX;
+	}
+	if (value < INT_MIN) {
+		return INT_MIN;
+	}
+	return static_cast<int>(value);
+}
+
+std::string IntToString(int number)
+{
+	return std::to_string(number);
+}
+
+bool FileExists(const std::string& filename)
+{
+	FILE* file = fopen(filename.c_str(), "rb");
+	if (!file) {
+		return false;
+	}
+	fclose(file);
+	return true;
+}
+
+bool DeleteFile(const std::string& filename)
+{
+	return remove(filename.c_str()) == 0;
+}
+
+std::string GetTimeString()
+{
+	const time_t now = time(nullptr);
+	const struct tm* local = localtime(&now);
+	const char* text = local ? asctime(local) : nullptr;
+	return text ? text : "";
+}
+
+void PreloadImages()
+{
+	static const char* const paths[] = {
+		"game/items/mushroom_red.png", "game/items/mushroom_green.png", "game/box/brown1_1.png",
+		"game/items/flower_red_1.png", "game/items/flower_red_2.png",   "animation/light_1/1.png",
+		"animation/light_1/2.png",     "animation/light_1/3.png",       "animation/fire_1/1.png",
+		"animation/fire_1/2.png",      "animation/fire_1/3.png",        "animation/fire_1/4.png",
+	};
+	for (const char* path : paths) {
+		GetImage(path, 0);
+	}
+}

@@ -1,0 +1,31 @@
+// Small helpers shared by the whole game.
+#ifndef QB_PLATFORM_HELPERS_H
+#define QB_PLATFORM_HELPERS_H
+
+#include <SDL.h>
+#include <string>
+
+// The modal one-line text box. The pad's START ends it keeping the text, its
+// button 10 and closing the window end it with an empty text; keyboard keys
+// never end it. At most 30 characters.
+std::string EnterText(const std::string& initial_text, const std::string& title, Sint16 x, Sint16 y,
+                      bool auto_clear);
+
+// An optional leading minus, then only digits (an empty text and a lone
+// minus pass).
+bool IsValidNumber(const std::string& text);
+// The number at the start of the text (blanks skipped, an optional sign);
+// 0 when there is none; out-of-range values are clamped to the int range.
+int StringToInt(const std::string& text);
+std::string IntToString(int number);
+
+// The file can be opened for reading.
+bool FileExists(const std::string& filename);
+bool DeleteFile(const std::string& filename);
+// The local time as asctime gives it, trailing line feed included.
+std::string GetTimeString();
+
+// Loads the common images into the cache at start-up.
+void PreloadImages();
+
+#endif

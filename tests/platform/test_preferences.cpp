@@ -1,0 +1,252 @@
+// "preferences.ini": reading, writing and the start-up/exit wiring.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+
+#include "platform/audio.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
+#include "support/fixture.h"
+
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+Fields FieldsOf(const cPreferences& p)
+{
+	auto b = [](bool v) { return std::string(v ? "1" : "0"); };
+	auto n = [](int v) { return std::to_string(v); };
+	return {{"Music", b(p.Music)},
+	        {"Sounds", b(p.Sounds)},
+	        {"Fullscreen", b(p.Fullscreen)},
+	        {"Joy_enabled", b(p.Joy_enabled)},
+	        {"Hide_Mousecursor_automatically", b(p.Hide_Mousecursor_automatically)},
+	        {"Background_images_disabled", b(p.Background_images_disabled)},
+	        {"Screen_W", n(p.Screen_W)},
+	        {"Screen_H", n(p.Screen_H)},
+	        {"Bpp", n(p.Bpp)},
+	        {"Key_up", n(p.Key_up)},
+	        {"Key_down", n(p.Key_down)},
+	        {"Key_left", n(p.Key_left)},
+	        {"Key_right", n(p.Key_right)},
+	        {"Key_shoot", n(p.Key_shoot)},
+	        {"Joy_shoot", n(p.Joy_shoot)},
+	        {"Joy_jump", n(p.Joy_jump)},
+	        {"Joy_exit", n(p.Joy_exit)},
+	        {"Joy_item", n(p.Joy_item)},
+	        {"level_dir", p.level_dir}};
+}
+
+struct LineCase {
+	const char* name;
+	std::string file;
+	Fields changed; // the fields that differ from the defaults afterwards
+	std::string output;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+	*os << c.name;
+}
+
+class PreferenceLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(PreferenceLines, LoadGivesTheFieldsAndMessages)
+{
+	const LineCase& c = GetParam();
+	WriteFile("preferences.ini", c.file);
+	cPreferences prefs;
+	StdoutCapture out;
+	EXPECT_TRUE(prefs.Load());
+	EXPECT_EQ(out.Text(), c.output);
+	Fields expected = FieldsOf(cPreferences());
+	for (const auto& field : c.changed) {
+		expected[field.first] = field.second;
+	}
+	EXPECT_EQ(FieldsOf(prefs), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Cases, PreferenceLines,
+	testing::Values(
+		LineCase{"screen_w_in_and_out_of_range", "Screen_W 2000\nScreen_H 1600\nScreen_H -1\n", {{"Screen_H", "1600"}},
+		         ""},
+		LineCase{"bpp_and_pad_ranges", "Bpp 33\nBpp 8\nJoy_jump 51\nJoy_item 50\n", {{"Bpp", "8"}, {"Joy_item", "50"}},
+		         ""},
+		// Letters read as 0, which is in range.
+		LineCase{"letters_are_zero", "Key_up abc\n", {{"Key_up", "0"}}, ""},
+		// Key codes index the key-state array: SDLK_LAST (323) and above are refused.
+		LineCase{"key_codes_below_sdlk_last", "Key_up 323\nKey_down 1000\nKey_left 322\n", {{"Key_left", "322"}}, ""},
+		// Any number but 0 is on; a one-word line reads its own word as value, 0.
+		LineCase{"switches", "Music 0\nMusic 5\nSounds\nUseJoystick 0\nFullscreen 0\n"
+		                     "Background_images_disabled 7\nHide_Mousecursor_automatically 1\n",
+		         {{"Sounds", "0"}, {"Joy_enabled", "0"}, {"Fullscreen", "0"}, {"Background_images_disabled", "1"},
+		          {"Hide_Mousecursor_automatically", "1"}},
+		         ""},
+		// Four characters are skipped unseen; five are read.
+		LineCase{"short_lines", "Bpp\nBpp 1\n", {{"Bpp", "1"}}, ""},
+		LineCase{"level_dir_length", "level_dir ab\nlevel_dir abc\n", {{"level_dir", "abc"}}, ""},
+		// A tab separates like a blank; two blanks give an empty value, 0.
+		LineCase{"tab_versus_two_blanks", "Key_up\t100\nKey_down  100\n", {{"Key_up", "100"}, {"Key_down", "0"}}, ""},
+		// Over-long digit strings clamp and then fall out of range.
+		LineCase{"huge_number", "Screen_W 99999999999999999999\n", {}, ""},
+		// Keys are case sensitive; lines count from 0, skipped ones included.
+		LineCase{"unknown_key", "# comment\n\nkey_up 5\n", {},
+		         "preferences.ini : line 2 Error : key_up unknown command\n"},
+		// Only a "#" in the first column is a comment; leading blanks stay,
+		// so the first token is empty.
+		LineCase{"hash_after_blank", "#Music 0\n #Music 0\n", {}, "preferences.ini : line 1 Error :  unknown command\n"},
+		// A line of 500 characters ends the reading; the lines before stand.
+		LineCase{"line_of_500", "Screen_W 400\n" + std::string(500, 'x') + "\nScreen_H 400\n", {{"Screen_W", "400"}},
+		         ""}));
+
+TEST(Preferences, MissingFileKeepsTheDefaults)
+{
+	cPreferences prefs;
+	prefs.Screen_W = 100;
+	StdoutCapture out;
+	EXPECT_FALSE(prefs.Load());
+	EXPECT_EQ(out.Text(), "No Preferences found\n");
+	EXPECT_EQ(FieldsOf(prefs), FieldsOf(cPreferences()));
+}
+
+const char* const kDefaultFile =
+	"### Preferences file V.1.2 from Quillbrook V.0.97 #### \n\n"
+	"# Screen : \nFullscreen 1\nScreen_H 240\nScreen_W 320\nBpp 16\n\n"
+	"# Audio : \nMusic 1\nSounds 1\n\n"
+	"# Keyboard : \nKey_up 273\nKey_down 274\nKey_left 276\nKey_right 275\nKey_shoot 32\n\n"
+	"# Joystick : \nJoy_enabled 1\nJoy_jump 0\nJoy_item 3\nJoy_shoot 1\nJoy_exit 2\n\n"
+	"# Special : \nBackground_images_disabled 0\n\n"
+	"# Leveleditor : \nHide_Mousecursor_automatically 0\n\n"
+	"# Directories : \nlevel_dir data/levels\n\n";
+
+TEST(Preferences, SaveWritesTheLayoutAndReadsBack)
+{
+	cPreferences prefs;
+	prefs.Save();
+	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultFile);
+
+	prefs.Music = false;
+	prefs.Fullscreen = false;
+	prefs.Joy_enabled = false;
+	prefs.Hide_Mousecursor_automatically = true;
+	prefs.Background_images_disabled = true;
+	prefs.Screen_W = 800;
+	prefs.Screen_H = 600;
+	prefs.Bpp = 32;
+	prefs.Key_up = 'w';
+	prefs.Key_down = 's';
+	prefs.Key_left = 'a';
+	prefs.Key_right = 'd';
+	prefs.Key_shoot = 'f';
+	prefs.Joy_shoot = 13;
+	prefs.Joy_jump = 12;
+	prefs.Joy_exit = 10;
+	prefs.Joy_item = 15;
+	prefs.level_dir = "my/levels";
+	prefs.Save();
+
+	cPreferences loaded;
+	StdoutCapture out;
+	EXPECT_TRUE(loaded.Load());
+	EXPECT_EQ(out.Text(), "");
+	EXPECT_EQ(FieldsOf(loaded), FieldsOf(prefs));
+}
+
+TEST(Preferences, SaveTakesTheAudioSwitchesFromTheAudioObject)
+{
+	cPreferences prefs;
+	cAudio audio;
+	pAudio = &audio;
+	prefs.ApplyAudio();
+	EXPECT_TRUE(audio.music_enabled);
+	EXPECT_TRUE(audio.sound_enabled);
+	audio.music_enabled = false; // F11 during the run
+	prefs.Save();
+	pAudio = nullptr;
+	EXPECT_FALSE(prefs.Music);
+	EXPECT_TRUE(prefs.Sounds);
+	EXPECT_NE(ReadFile("preferences.ini").find("Music 0\nSounds 1\n"), std::string::npos);
+}
+
+TEST(Preferences, FailedSaveWarnsAndLeavesNoFileBehind)
+{
+	// A directory in the file's place: the write cannot replace it.
+	ASSERT_EQ(mkdir("preferences.ini", 0755), 0);
+	cPreferences prefs;
+	StdoutCapture out;
+	prefs.Save();
+	EXPECT_EQ(out.Text().rfind("Warning : Couldn't save preferences file : preferences.ini\nReason : ", 0), 0u);
+	// Nothing but the directory is left: no temporary file.
+	DIR* dir = opendir(".");
+	ASSERT_NE(dir, nullptr);
+	int entries = 0;
+	while (dirent* entry = readdir(dir)) {
+		const std::string name = entry->d_name;
+		if (name != "." && name != "..") {
+			++entries;
+			EXPECT_EQ(name, "preferences.ini");
+		}
+	}
+	closedir(dir);
+	EXPECT_EQ(entries, 1);
+}
+
+TEST(Preferences, SaveReplacesTheWholeFile)
+{
+	WriteFile("preferences.ini", std::string(5000, '#'));
+	chmod("preferences.ini", 0640);
+	cPreferences prefs;
+	prefs.Save();
+	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultFile);
+	struct stat st;
+	ASSERT_EQ(stat("preferences.ini", &st), 0);
+	EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(Preferences, DevicesMissingForOneRunKeepThePlayersChoice)
+{
+	WriteFile("preferences.ini", "Music 1\nSounds 0\nJoy_enabled 1\n");
+	cPreferences prefs;
+	ASSERT_TRUE(prefs.Load());
+	cAudio audio;
+	pAudio = &audio;
+	prefs.SwitchOffAudioForRun();
+	prefs.SwitchOffJoystickForRun();
+	prefs.ApplyAudio();
+	EXPECT_FALSE(prefs.Music);
+	EXPECT_FALSE(prefs.Joy_enabled);
+	EXPECT_FALSE(audio.music_enabled);
+	prefs.Save();
+	std::string saved = ReadFile("preferences.ini");
+	EXPECT_NE(saved.find("Music 1\nSounds 0\n"), std::string::npos) << saved;
+	EXPECT_NE(saved.find("Joy_enabled 1\n"), std::string::npos) << saved;
+
+	// Switched on again by the player during the run: saved as on.
+	audio.sound_enabled = true;
+	prefs.Save();
+	pAudio = nullptr;
+	saved = ReadFile("preferences.ini");
+	EXPECT_NE(saved.find("Music 1\nSounds 1\n"), std::string::npos) << saved;
+}
+
+TEST(Preferences, StartUpReadsThemAndTheExitHandlerWritesThem)
+{
+	LinkGameData();
+	WriteFile("preferences.ini", "Screen_W 400\nMusic 1\nSounds 1\nJoy_enabled 1\nlevel_dir my_levels\n");
+	// No sound device for this run (the mixer cannot open), and no pad on this machine.
+	setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+	std::string output;
+	EXPECT_EQ(RunGameBinary({}, &output, 1500), 0);
+	const std::string saved = ReadFile("preferences.ini");
+	EXPECT_EQ(saved.rfind("### Preferences file V.1.2 from Quillbrook V.0.97 #### \n", 0), 0u) << saved;
+	for (const char* line : {"Screen_W 400\n", "Music 1\n", "Sounds 1\n", "Joy_enabled 1\n", "level_dir my_levels\n"}) {
+		EXPECT_NE(saved.find(line), std::string::npos) << line;
+	}
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Every include of src/ goes to the file's own folder or to a layer below it,
+// but for the exceptions src/layers.txt keeps.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSrc = std::string(QB_SOURCE_DIR) + "/src";
+
+struct Layers {
+	std::map<std::string, int> rank;  // the top layer has the highest rank
+	std::set<std::pair<std::string, std::string>> kept;
+};
+
+Layers ReadLayers()
+{
+	Layers layers;
+	std::vector<std::string> order;
+	std::ifstream in(kSrc + "/layers.txt");
+	std::string line;
+	while (std::getline(in, line)) {
+		std::istringstream words(line);
+		std::string kind, from, to;
+		words >> kind >> from;
+		if (kind == "layer") {
+			order.push_back(from);
+		} else if (kind == "keep" && words >> to) {
+			layers.kept.insert({from, to});
+		}
+	}
+	for (size_t i = 0; i < order.size(); ++i) {
+		layers.rank[order[i]] = static_cast<int>(order.size() - i);
+	}
+	return layers;
+}
+
+void ListSources(const std::string& dir, const std::string& rel, std::vector<std::string>* files)
+{
+	DIR* d = opendir(dir.c_str());
+	if (!d) {
+		return;
+	}
+	while (dirent* e = readdir(d)) {
+		const std::string name = e->d_name;
+		if (name == "." || name == "..") {
+			continue;
+		}
+		const std::string path = dir + "/" + name;
+		const std::string relpath = rel.empty() ? name : rel + "/" + name;
+		if (e->d_type == DT_DIR) {
+			ListSources(path, relpath, files);
+		} else if (name.size() > 2 && (name.substr(name.size() - 2) == ".h" || name.substr(name.size() - 4) == ".cpp")) {
+			files->push_back(relpath);
+		}
+	}
+	closedir(d);
+}
+
+// The folder of a path below src/, empty for a file in src/ itself.
+std::string FolderOf(const std::string& relpath)
+{
+	const size_t slash = relpath.find('/');
+	return slash == std::string::npos ? std::string() : relpath.substr(0, slash);
+}
+
+}  // namespace
+
+TEST(Layers, NoIncludeGoesUp)
+{
+	const Layers layers = ReadLayers();
+	ASSERT_FALSE(layers.rank.empty()) << "src/layers.txt lists no layer";
+	std::vector<std::string> files;
+	ListSources(kSrc, "", &files);
+	ASSERT_FALSE(files.empty());
+
+	std::set<std::pair<std::string, std::string>> used;
+	std::string faults;
+	for (const std::string& file : files) {
+		const std::string from = FolderOf(file);
+		if (from.empty()) {
+			continue;  // the entry point stands above every layer
+		}
+		if (!layers.rank.count(from)) {
+			faults += file + ": its folder is in no layer of src/layers.txt\n";
+			continue;
+		}
+		std::ifstream in(kSrc + "/" + file);
+		std::string line;
+		int number = 0;
+		while (std::getline(in, line)) {
+			++number;
+			const size_t hash = line.find_first_not_of(" \t");
+			if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0) {
+				continue;
+			}
+			const size_t open = line.find('"');
+			const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+			if (close == std::string::npos) {
+				continue;  // a system header
+			}
+			const std::string target = FolderOf(line.substr(open + 1, close - open - 1));
+			if (target.empty() || target == from) {
+				continue;
+			}
+			const auto rank = layers.rank.find(target);
+			if (rank == layers.rank.end()) {
+				faults += file + ":" + std::to_string(number) + ": includes " + target + "/, which is in no layer\n";
+			} else if (rank->second > layers.rank.at(from)) {
+				if (layers.kept.count({from, target})) {
+					used.insert({from, target});
+				} else {
+					faults += file + ":" + std::to_string(number) + ": " + from + "/ includes " + target +
+					          "/, a layer above it\n";
+				}
+			}
+		}
+	}
+	for (const auto& keep : layers.kept) {
+		if (!used.count(keep)) {
+			faults += "src/layers.txt keeps " + keep.first + " -> " + keep.second + ", which no include needs\n";
+		}
+	}
+	EXPECT_EQ(faults, "");
+}
