@@ -29,6 +29,10 @@
 
 void (*StartLauncher)() = ExecConsoleLauncher;
 
+// The exit handler is called directly and again from atexit: its work, the
+// launcher above all, is done once for each start of the game.
+static bool exit_done = false;
+
 void ExecConsoleLauncher()
 {
 	if (chdir("/usr/gp2x") != 0) {
@@ -88,6 +92,7 @@ int GameMain(int argc, char** argv)
 
 void InitGame(const std::string& level_file)
 {
+	exit_done = false;
 	pPreferences = new cPreferences();
 	pPreferences->Load();
 	pImageManager = new cImageManager();
@@ -255,6 +260,7 @@ void ConnectLayers()
 
 void CreatePlayObjects()
 {
+	exit_done = false;
 	ConnectLayers();
 	SetPlayer(new cPlayer(120.0, 0.0));
 	pLevel = new cLevel();
@@ -339,6 +345,10 @@ template <class T> static void DeleteSingleton(T*& pointer)
 
 void ExitGame()
 {
+	if (exit_done) {
+		return;
+	}
+	exit_done = true;
 	if (pPreferences) {
 		pPreferences->Save();
 	}

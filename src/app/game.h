@@ -19,7 +19,8 @@ void ConnectLayers();
 void UpdateGame();
 // Passes of the main loop until Quit is set.
 void MainLoop();
-// The exit handler: saves the preferences, frees the singletons, hands over to the launcher.
+// The exit handler: saves the preferences, frees the singletons, hands over to
+// the launcher. Once for each start-up: a second call does nothing.
 void ExitGame();
 // F5: the screen into the first free "screenshots/%03d.bmp".
 void SaveScreenshot();

@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "core/collision_index.h"
 #include "platform/framerate.h"
+#include "platform/files.h"
 #include "platform/helpers.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
@@ -200,8 +201,14 @@ bool cLevel::IsInsideLevelDir(const std::string& path)
 
 bool cLevel::MayWrite(const std::string& path) const
 {
-	if (IsInsideLevelDir(path) || (!path.empty() && path == loaded_path)) {
-		return true;
+	if (!IsSymlink(path)) {
+		if (IsInsideLevelDir(path)) {
+			if (ParentResolvesInside(path, LevelDir())) {
+				return true;
+			}
+		} else if (!path.empty() && path == loaded_path) {
+			return true;
+		}
 	}
 	printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
 	return false;
@@ -233,22 +240,9 @@ bool cLevel::Save()
 		return false;
 	}
 
-	const std::string text = WriteText();
-	bool written = false;
-	FILE* file = fopen(levelfile.c_str(), "w");
-	int error = errno;
-	if (file) {
-		written = fwrite(text.data(), 1, text.size(), file) == text.size();
-		if (!written) {
-			error = errno;
-		}
-		if (fclose(file) != 0 && written) {
-			written = false;
-			error = errno;
-		}
-	}
-	if (!written) {
-		printf("Error : Level %s could not be saved\nReason : %s\n", levelfile.c_str(), strerror(error));
+	std::string error;
+	if (!WriteFileReplacing(levelfile, WriteText(), &error)) {
+		printf("Error : Level %s could not be saved\nReason : %s\n", levelfile.c_str(), error.c_str());
 		ShowMessage("Level " + name + " not saved", 80.0);
 		return false;
 	}
@@ -290,6 +284,9 @@ bool cLevel::New(std::string path)
 	// A refused name leaves the running level alone.
 	if (!IsInsideLevelDir(path)) {
 		printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
+		return false;
+	}
+	if (!MayWrite(path)) {
 		return false;
 	}
 

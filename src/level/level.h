@@ -60,8 +60,10 @@ public:
 private:
 	// The level file's text as the writer lays it out.
 	std::string WriteText() const;
-	// Save, Rename and New write and delete only inside the level directory,
-	// or the very file the level was loaded from.
+	// Save, Rename and New write and delete only inside the real level
+	// directory (links in the path resolved, the target itself no link), or
+	// the very file named on the command line that the level was loaded from.
+	// Prints the refusal.
 	bool MayWrite(const std::string& path) const;
 	void PrintLinePrefix(int line_number, bool long_form) const;
 	void PrintCountError(const std::string& token, const char* needs, int line_number) const;

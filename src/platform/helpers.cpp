@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <sys/stat.h>
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
@@ -177,12 +178,9 @@ std::string IntToString(int number)
 
 bool FileExists(const std::string& filename)
 {
-	FILE* file = fopen(filename.c_str(), "rb");
-	if (!file) {
-		return false;
-	}
-	fclose(file);
-	return true;
+	// Never opened to test it: opening a fifo or a device can block for ever.
+	struct stat st;
+	return stat(filename.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DeleteFile(const std::string& filename)

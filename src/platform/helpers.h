@@ -19,7 +19,7 @@ bool IsValidNumber(const std::string& text);
 int StringToInt(const std::string& text);
 std::string IntToString(int number);
 
-// The file can be opened for reading.
+// The path names a regular file (links followed); it is not opened.
 bool FileExists(const std::string& filename);
 bool DeleteFile(const std::string& filename);
 // The local time as asctime gives it, trailing line feed included.

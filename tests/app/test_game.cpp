@@ -63,7 +63,7 @@ TEST_F(ScreenshotTest, MissingDirectoryWarnsAndShowsNoMessage)
 int launches = 0;
 void CountLaunch() { ++launches; }
 
-TEST_F(GameTest, ExitGameTwiceDeletesOnce)
+TEST_F(GameTest, ExitGameTwiceRunsOnce)
 {
 	AddMassiveObject(new cSprite(nullptr, 1.0, 1.0));
 	launches = 0;
@@ -77,9 +77,9 @@ TEST_F(GameTest, ExitGameTwiceDeletesOnce)
 	EXPECT_EQ(pDebugDisplay, nullptr);
 	EXPECT_TRUE(MassiveObjects.empty());
 	EXPECT_EQ(RetiredObjectCount(), 0);
-	// The run at process exit finds every pointer null.
+	// The run at process exit does nothing: the launcher is tried once.
 	ExitGame();
-	EXPECT_EQ(launches, 2);
+	EXPECT_EQ(launches, 1);
 	EXPECT_NE(pOverworld, nullptr);  // never deleted by the exit handler
 	EXPECT_NE(pMenuScreens, nullptr);
 }

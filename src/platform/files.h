@@ -1,0 +1,23 @@
+// Writing files safely, and the path tests that keep writes inside the game's
+// own folders.
+#ifndef QB_PLATFORM_FILES_H
+#define QB_PLATFORM_FILES_H
+
+#include <string>
+
+// The one way the game writes a file: the whole text goes into a temporary
+// file beside the target, which is then renamed over it, so a full disk or a
+// crash never leaves a half-written file. The new file gets the old one's
+// permissions (0644 for a new one). A target that is a link is replaced by
+// the file, never written through. On failure the old file is untouched, the
+// temporary file is removed and *error (when given) holds the reason.
+bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* error);
+
+// The path names a symbolic link (dangling or not).
+bool IsSymlink(const std::string& path);
+
+// The folder holding `path`, with every link in it resolved, lies inside the
+// real `dir` (or is it). False when either cannot be resolved.
+bool ParentResolvesInside(const std::string& path, const std::string& dir);
+
+#endif

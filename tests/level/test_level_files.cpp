@@ -1,0 +1,136 @@
+// Saving a level never destroys it and never writes outside the real level
+// directory.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/input.h"
+#include "hud/debug_display.h"
+#include "level/level.h"
+#include "level/level_fixture.h"
+#include "platform/globals.h"
+
+namespace {
+
+// A level text longer than the file size limit the test sets.
+std::string BigLevel()
+{
+	std::string text;
+	for (int i = 0; i < 300; ++i) {
+		text += "Sprite tiles/a.png " + std::to_string(i * 32) + " 40 MASSIVE\n";
+	}
+	return text + "Levelexit 9600 40 0 1\n";
+}
+
+// The names in a directory that are neither "." nor "..".
+int EntriesIn(const std::string& dir)
+{
+	int n = 0;
+	DIR* d = opendir(dir.c_str());
+	while (dirent* e = d ? readdir(d) : nullptr) {
+		n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+	}
+	if (d) {
+		closedir(d);
+	}
+	return n;
+}
+
+bool IsLink(const std::string& path)
+{
+	struct stat st;
+	return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// F8 then S, as the level designer saves.
+void SaveFromTheEditor()
+{
+	GameMode = MODE_LEVEL;
+	KeyDown(SDLK_F8);
+	KeyDown(SDLK_s);
+}
+
+}  // namespace
+
+TEST_F(LevelTest, SaveThatFailsHalfWayKeepsTheOldFile)
+{
+	const std::string old_text = BigLevel();
+	ASSERT_TRUE(LoadText("forest", old_text));
+	ASSERT_GT(old_text.size(), 8192u);
+
+	// A disk that takes 4096 bytes and no more.
+	signal(SIGXFSZ, SIG_IGN);
+	rlimit saved;
+	getrlimit(RLIMIT_FSIZE, &saved);
+	rlimit small = saved;
+	small.rlim_cur = 4096;
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+	StdoutCapture out;
+	const bool saved_ok = pLevel->Save();
+	const std::string text = out.Text();
+	setrlimit(RLIMIT_FSIZE, &saved);
+
+	EXPECT_FALSE(saved_ok);
+	EXPECT_EQ(text.rfind("Error : Level data/levels/forest.txt could not be saved\nReason : ", 0), 0u) << text;
+	EXPECT_EQ(pDebugDisplay->text, "Level forest not saved");
+	EXPECT_EQ(ReadFile("data/levels/forest.txt"), old_text);
+	EXPECT_EQ(EntriesIn("data/levels"), 1);  // no temporary file left behind
+}
+
+TEST_F(LevelTest, SaveKeepsTheFilesPermissions)
+{
+	ASSERT_TRUE(LoadText("forest", "Moon 1 2\n"));
+	ASSERT_EQ(chmod("data/levels/forest.txt", 0600), 0);
+	ASSERT_TRUE(pLevel->Save());
+	struct stat st;
+	ASSERT_EQ(stat("data/levels/forest.txt", &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0600u);
+	EXPECT_NE(ReadFile("data/levels/forest.txt").find("Moon 1 2\n"), std::string::npos);
+}
+
+TEST_F(LevelTest, SaveNeverWritesThroughALinkOutOfTheLevelDirectory)
+{
+	// A file link in the level directory.
+	WriteFile("outside.txt", "Moon 1 2\n");
+	ASSERT_EQ(symlink("../../outside.txt", "data/levels/link.txt"), 0) << strerror(errno);
+	ASSERT_TRUE(pLevel->Load("data/levels/link.txt"));
+	{
+		StdoutCapture out;
+		SaveFromTheEditor();
+		const std::string text = out.Text();
+		EXPECT_NE(text.find("Error : Level data/levels/link.txt is not inside the level directory data/levels\n"),
+		          std::string::npos)
+			<< text;
+	}
+	EXPECT_EQ(pDebugDisplay->text, "Level link not saved");
+	EXPECT_EQ(ReadFile("outside.txt"), "Moon 1 2\n");
+	EXPECT_TRUE(IsLink("data/levels/link.txt"));
+
+	// A directory link reached through an exit's destination.
+	EditorEnabled = 0;
+	ASSERT_EQ(mkdir("faraway", 0755), 0);
+	WriteFile("faraway/far.txt", "Moon 3 4\n");
+	ASSERT_EQ(symlink("../../faraway", "data/levels/far"), 0);
+	ASSERT_TRUE(pLevel->LoadDestination("data/levels/far/far.txt"));
+	{
+		StdoutCapture out;
+		SaveFromTheEditor();
+		EXPECT_NE(out.Text().find("Error : "), std::string::npos);
+	}
+	EXPECT_EQ(ReadFile("faraway/far.txt"), "Moon 3 4\n");
+
+	// New and Rename there are refused too, and New keeps the running level.
+	StdoutCapture out;
+	EXPECT_FALSE(pLevel->New("data/levels/far/new.txt"));
+	EXPECT_TRUE(pLevel->IsLoaded());
+	EXPECT_FALSE(pLevel->Rename("far/renamed.txt"));
+	EXPECT_EQ(EntriesIn("faraway"), 1);
+	EXPECT_EQ(ReadFile("faraway/far.txt"), "Moon 3 4\n");
+}
