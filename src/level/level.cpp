@@ -38,7 +38,7 @@ static std::string LevelDir()
 
 cLevel::cLevel()
 	: music_valid(false), mod_camera_up(0), mod_camera_left(0), mod_camera_right(0), engine_version(-1),
-	  background(new cBackground())
+	  background(new cBackground()), read_only_to_line(-1)
 {
 	music.reserve(150);
 	levelfile.reserve(150);
@@ -74,8 +74,13 @@ bool cLevel::Load(std::string path)
 	levelfile = path;
 	loaded_path = path;
 
-	ReadRawTextLines(file, LevelLineRules,
-	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
+	read_only_to_line = -1;
+	if (!ReadRawTextLines(
+		    file, LevelLineRules, [this](const std::string& line, int line_number) { ParseLine(line, line_number); },
+		    &read_only_to_line)) {
+		printf("Warning : %s : line %d is too long, the level is read only up to it\n", path.c_str(),
+		       read_only_to_line);
+	}
 	file.close();
 
 	if (engine_version < 0) {
@@ -232,11 +237,23 @@ static bool SameFile(const std::string& a, const std::string& b)
 	       sa.st_ino == sb.st_ino;
 }
 
+bool cLevel::WouldCutItsFile(const std::string& path) const
+{
+	return read_only_to_line >= 0 && !loaded_path.empty() && SameFile(path, loaded_path);
+}
+
 bool cLevel::Save()
 {
 	const std::string name = GetLevelname(false, false);
 	if (!MayWrite(levelfile)) {
 		ShowMessage("Level " + name + " not saved", 80.0);
+		return false;
+	}
+	if (WouldCutItsFile(levelfile)) {
+		printf("Error : Level %s could not be saved\nReason : it was read only up to line %d, saving would lose "
+		       "the rest of the file\n",
+		       levelfile.c_str(), read_only_to_line);
+		ShowMessage("Level " + name + " not saved : it was read only in part", 80.0);
 		return false;
 	}
 
@@ -273,7 +290,8 @@ bool cLevel::Rename(std::string name)
 		levelfile = old_path;
 		return false;
 	}
-	if (!old_path.empty() && !SameFile(old_path, path) && MayWrite(old_path)) {
+	// A level read only in part keeps the file that holds the rest.
+	if (!old_path.empty() && !SameFile(old_path, path) && !WouldCutItsFile(old_path) && MayWrite(old_path)) {
 		DeleteFile(old_path);
 	}
 	return true;

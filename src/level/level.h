@@ -72,6 +72,11 @@ private:
 	// The path the last successful Load read (it may lie outside the level
 	// directory when the user named it on the command line).
 	std::string loaded_path;
+	// The over-long line that ended the last Load's reading, or -1 when the
+	// whole file was read. Such a level is never saved over that file.
+	int read_only_to_line;
+	// Writing the level to path would replace the file it was read from in part.
+	bool WouldCutItsFile(const std::string& path) const;
 };
 
 // Shows a text on the screen for four seconds and ends the program.

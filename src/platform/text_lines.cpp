@@ -6,12 +6,16 @@ const cTextLineRules WorldListLineRules = {499, 5, true};
 const cTextLineRules WorldLineRules = {999, 4, true};
 const cTextLineRules SavegameLineRules = {999, 5, true};
 
-bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextLineHandler& on_line)
+bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextLineHandler& on_line,
+                      int* stopped_at)
 {
 	std::string line;
 	int line_number = 0;
 	while (std::getline(in, line)) {
 		if (line.size() > static_cast<size_t>(rules.max_length)) {
+			if (stopped_at) {
+				*stopped_at = line_number;
+			}
 			return false;
 		}
 		on_line(line, line_number);

@@ -31,8 +31,10 @@ extern const cTextLineRules SavegameLineRules;    // 999, skip <= 5
 using TextLineHandler = std::function<void(const std::string& line, int line_number)>;
 
 // Reads every line within the limit and hands it over as read (without its
-// line feed). Returns false when an over-long line ended the reading.
-bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextLineHandler& on_line);
+// line feed). Returns false when an over-long line ended the reading; then
+// *stopped_at (when given) is that line's number.
+bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextLineHandler& on_line,
+                      int* stopped_at = nullptr);
 
 // The skip test and the cleaning of one line as read. Returns false for a
 // line that is skipped (too short, or a "#" as its very first character);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/input.h"
+#include "core/object_arrays.h"
 #include "hud/debug_display.h"
 #include "level/level.h"
 #include "level/level_fixture.h"
@@ -133,4 +134,34 @@ TEST_F(LevelTest, SaveNeverWritesThroughALinkOutOfTheLevelDirectory)
 	EXPECT_FALSE(pLevel->Rename("far/renamed.txt"));
 	EXPECT_EQ(EntriesIn("faraway"), 1);
 	EXPECT_EQ(ReadFile("faraway/far.txt"), "Moon 3 4\n");
+}
+
+TEST_F(LevelTest, LevelReadOnlyInPartIsNeverSavedOverItsFile)
+{
+	const std::string text = "Moon 1 2\nMoon 3 4\n" + std::string(500, 'x') + "\nMoon 5 6\n";
+	WriteFile("data/levels/forest.txt", text);
+	{
+		StdoutCapture out;
+		ASSERT_TRUE(pLevel->Load("data/levels/forest.txt"));
+		EXPECT_EQ(out.Text(),
+		          "Warning : data/levels/forest.txt : line 2 is too long, the level is read only up to it\n");
+	}
+	ASSERT_EQ(ActiveObjects.size(), 2u);
+	{
+		StdoutCapture out;
+		SaveFromTheEditor();
+		EXPECT_NE(out.Text().find("Reason : it was read only up to line 2"), std::string::npos);
+	}
+	EXPECT_EQ(pDebugDisplay->text, "Level forest not saved : it was read only in part");
+	EXPECT_EQ(ReadFile("data/levels/forest.txt"), text);
+
+	// Under a new name it is saved, and the whole old file stays.
+	ASSERT_TRUE(pLevel->Rename("copy.txt"));
+	EXPECT_NE(ReadFile("data/levels/copy.txt").find("Moon 3 4\n"), std::string::npos);
+	EXPECT_EQ(ReadFile("data/levels/forest.txt"), text);
+	ASSERT_TRUE(pLevel->Save());
+
+	// A level read whole is saved as before.
+	ASSERT_TRUE(pLevel->Load("data/levels/copy.txt"));
+	EXPECT_TRUE(pLevel->Save());
 }
