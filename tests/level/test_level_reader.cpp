@@ -285,7 +285,8 @@ TEST_F(LevelTest, LineNumbersCountEveryLineAndALongLineEndsTheReading)
 	                          "x\n"
 	                          "Foo 1 2\r\n" +
 	                              line_499 + "\n" + line_500 + "\nMoon 5 6\n"));
-	EXPECT_EQ(out.Text(), "t : line 2 Error : Unknown Command : Foo\n");
+	EXPECT_EQ(out.Text(), "t : line 2 Error : Unknown Command : Foo\n"
+	                      "Warning : data/levels/t.txt : line 4 is too long, the level is read only up to it\n");
 	// The 499-character line is taken, the 500-character one ends the file.
 	ASSERT_EQ(ActiveObjects.size(), 1u);
 	EXPECT_DOUBLE_EQ(ActiveObjects[0]->posx, 1.0);
