@@ -173,6 +173,13 @@ void LevelCameraModifiers(int* up, int* left, int* right)
 	*right = pLevel ? pLevel->mod_camera_right : 0;
 }
 
+void ShowMainMenu()
+{
+	if (pMenuScreens) {
+		pMenuScreens->ShowMain();
+	}
+}
+
 void ResetWorld()
 {
 	if (!pOverworld) {
@@ -195,9 +202,7 @@ void RestartGame()
 	if (pOverworld) {
 		pOverworld->Load(0);
 	}
-	if (pMenuScreens) {
-		pMenuScreens->ShowMain();
-	}
+	ShowMainMenu();
 }
 
 void NextWaypoint()
@@ -253,6 +258,8 @@ void ConnectLayers()
 	PlayerHooks.restart_game = RestartGame;
 	PlayerHooks.next_waypoint = NextWaypoint;
 	PlayerHooks.enter_overworld = EnterOverworld;
+	OverworldHooks.show_main_menu = ShowMainMenu;
+	OverworldHooks.key_down = KeyDown;
 	LevelEditorHooks.unloaded = EditorLevelUnloaded;
 	LevelEditorHooks.before_draw = EditorBeforeDraw;
 	LevelEditorHooks.after_draw = EditorAfterDraw;

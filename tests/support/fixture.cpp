@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,14 @@ void GameTest::SetUp()
 {
 	ScreenTest::SetUp();
 	pImageManager = new cImageManager();
+	// Without a world list the overworld ends the program: an empty one will do.
+	struct stat data_dir;
+	const bool linked = lstat("data", &data_dir) == 0 && S_ISLNK(data_dir.st_mode);
+	if (!linked && access("data/world/worlds.txt", F_OK) != 0) {
+		mkdir("data", 0755);
+		mkdir("data/world", 0755);
+		WriteFile("data/world/worlds.txt", "");
+	}
 	pOverworld = new cOverworld();
 	pAudio = new cAudio();
 	pJoystick = new cJoystick();
