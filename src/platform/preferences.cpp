@@ -71,6 +71,8 @@ static constexpr PreferenceSetting Text(const char* name, std::string P::*field,
 	return {name, nullptr, field, shortest, 0, 0, default_text, section, place, nullptr, nullptr};
 }
 
+// In the order ParseCommand looks for the names; the file lists them by
+// section and place (Screen_H before Screen_W).
 const PreferenceSetting cPreferences::kSettings[] = {
 	// Switch(name, field, default, section, place[, chosen, off for the run[, old name]])
 	Switch("Music", &P::Music, true, kAudio, 0, &P::chosen_music_, &P::audio_off_for_run_),

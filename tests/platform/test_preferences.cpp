@@ -270,6 +270,19 @@ TEST(Preferences, DevicesMissingForOneRunKeepThePlayersChoice)
 	EXPECT_NE(saved.find("Music 1\nSounds 1\n"), std::string::npos) << saved;
 }
 
+TEST(Preferences, EachAudioSwitchKeepsItsOwnChoice)
+{
+	// The other way round from the test above: music chosen off, sounds on.
+	WriteFile("preferences.ini", "Music 0\nSounds 1\n");
+	cPreferences prefs;
+	ASSERT_TRUE(prefs.Load());
+	prefs.SwitchOffAudioForRun();
+	EXPECT_FALSE(prefs.Sounds);
+	prefs.Save();
+	const std::string saved = ReadFile("preferences.ini");
+	EXPECT_NE(saved.find("Music 0\nSounds 1\n"), std::string::npos) << saved;
+}
+
 TEST(Preferences, StartUpReadsThemAndTheExitHandlerWritesThem)
 {
 	LinkGameData();
