@@ -1,12 +1,15 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
+#include <variant>
 
 #include "platform/audio.h"
 #include "platform/helpers.h"
@@ -16,6 +19,85 @@
 cPreferences* pPreferences = nullptr;
 
 static const char* const kPreferencesFile = "preferences.ini";
+
+// Key codes index the key-state array, which ends before SDLK_LAST.
+static constexpr int kKeyMax = SDLK_LAST - 1 < 1000 ? SDLK_LAST - 1 : 1000;
+
+// The file's sections, in the order Save writes them, and their headings.
+enum PreferenceSection { kScreen, kAudio, kKeyboard, kJoystick, kSpecial, kLeveleditor, kDirectories, kSectionCount };
+static const char* const kHeadings[kSectionCount] = {"Screen",  "Audio",       "Keyboard",   "Joystick",
+                                                     "Special", "Leveleditor", "Directories"};
+
+using P = cPreferences;
+
+struct PreferenceSetting {
+	using Field = std::variant<bool P::*, Uint8 P::*, Uint16 P::*, int P::*, std::string P::*>;
+
+	const char* name; // as written in the file
+	const char* old_name; // read as well; nullptr when there is none
+	// A bool is a switch: any number but 0 turns it on. A number is taken
+	// within [low, high] only, a text of at least low characters only.
+	Field field;
+	int low;
+	int high;
+	int default_value; // a switch's 1 or 0, a number's value
+	const char* default_text;
+	// Save writes the settings of a section under its heading, by place.
+	PreferenceSection section;
+	int place;
+	// A device switch: the player's choice, and whether this run has the
+	// switch off for want of the device; nullptr for the other settings.
+	bool P::*chosen;
+	bool P::*off_for_run;
+};
+
+static constexpr PreferenceSetting Switch(const char* name, bool P::*field, bool on, PreferenceSection section,
+                                          int place, bool P::*chosen = nullptr, bool P::*off_for_run = nullptr,
+                                          const char* old_name = nullptr)
+{
+	return {name, old_name, field, 0, 0, on ? 1 : 0, nullptr, section, place, chosen, off_for_run};
+}
+
+template <class T>
+static constexpr PreferenceSetting Number(const char* name, T P::*field, int low, int high, int default_value,
+                                          PreferenceSection section, int place)
+{
+	return {name, nullptr, field, low, high, default_value, nullptr, section, place, nullptr, nullptr};
+}
+
+static constexpr PreferenceSetting Text(const char* name, std::string P::*field, int shortest,
+                                        const char* default_text, PreferenceSection section, int place)
+{
+	return {name, nullptr, field, shortest, 0, 0, default_text, section, place, nullptr, nullptr};
+}
+
+// In the order ParseCommand looks for the names; the file lists them by
+// section and place (Screen_H before Screen_W).
+const PreferenceSetting cPreferences::kSettings[] = {
+	// Switch(name, field, default, section, place[, chosen, off for the run[, old name]])
+	Switch("Music", &P::Music, true, kAudio, 0, &P::chosen_music_, &P::audio_off_for_run_),
+	Switch("Sounds", &P::Sounds, true, kAudio, 1, &P::chosen_sounds_, &P::audio_off_for_run_),
+	Switch("Fullscreen", &P::Fullscreen, true, kScreen, 0),
+	Switch("Joy_enabled", &P::Joy_enabled, true, kJoystick, 0, &P::chosen_joy_enabled_, &P::joy_off_for_run_,
+	       "UseJoystick"),
+	Switch("Background_images_disabled", &P::Background_images_disabled, false, kSpecial, 0),
+	Switch("Hide_Mousecursor_automatically", &P::Hide_Mousecursor_automatically, false, kLeveleditor, 0),
+	// Number(name, field, low, high, default, section, place)
+	Number("Screen_W", &P::Screen_W, 0, 1600, 320, kScreen, 2),
+	Number("Screen_H", &P::Screen_H, 0, 1600, 240, kScreen, 1),
+	Number("Bpp", &P::Bpp, 0, 32, 16, kScreen, 3),
+	Number("Key_up", &P::Key_up, 0, kKeyMax, SDLK_UP, kKeyboard, 0),
+	Number("Key_down", &P::Key_down, 0, kKeyMax, SDLK_DOWN, kKeyboard, 1),
+	Number("Key_left", &P::Key_left, 0, kKeyMax, SDLK_LEFT, kKeyboard, 2),
+	Number("Key_right", &P::Key_right, 0, kKeyMax, SDLK_RIGHT, kKeyboard, 3),
+	Number("Key_shoot", &P::Key_shoot, 0, kKeyMax, SDLK_SPACE, kKeyboard, 4),
+	Number("Joy_jump", &P::Joy_jump, 0, 50, 0, kJoystick, 1),
+	Number("Joy_item", &P::Joy_item, 0, 50, 3, kJoystick, 2),
+	Number("Joy_shoot", &P::Joy_shoot, 0, 50, 1, kJoystick, 3),
+	Number("Joy_exit", &P::Joy_exit, 0, 50, 2, kJoystick, 4),
+	// Text(name, field, shortest, default, section, place)
+	Text("level_dir", &P::level_dir, 3, "data/levels", kDirectories, 0),
+};
 
 cPreferences::cPreferences() : audio_off_for_run_(false), joy_off_for_run_(false)
 {
@@ -27,32 +109,29 @@ cPreferences::~cPreferences() = default;
 
 void cPreferences::Default()
 {
-	Music = true;
-	Sounds = true;
-	Fullscreen = true;
-	Joy_enabled = true;
-	Hide_Mousecursor_automatically = false;
-	Background_images_disabled = false;
-	Screen_W = 320;
-	Screen_H = 240;
-	Bpp = 16;
-	Key_up = SDLK_UP;
-	Key_down = SDLK_DOWN;
-	Key_left = SDLK_LEFT;
-	Key_right = SDLK_RIGHT;
-	Key_shoot = SDLK_SPACE;
-	Joy_shoot = 1;
-	Joy_jump = 0;
-	Joy_exit = 2;
-	Joy_item = 3;
-	level_dir = "data/levels";
+	for (const PreferenceSetting& setting : kSettings) {
+		std::visit(
+			[this, &setting](auto member) {
+				using T = std::decay_t<decltype(this->*member)>;
+				if constexpr (std::is_same_v<T, bool>) {
+					this->*member = setting.default_value != 0;
+				} else if constexpr (std::is_same_v<T, std::string>) {
+					this->*member = setting.default_text;
+				} else {
+					this->*member = static_cast<T>(setting.default_value);
+				}
+			},
+			setting.field);
+	}
 }
 
 void cPreferences::KeepChoices()
 {
-	chosen_music_ = Music;
-	chosen_sounds_ = Sounds;
-	chosen_joy_enabled_ = Joy_enabled;
+	for (const PreferenceSetting& setting : kSettings) {
+		if (setting.chosen) {
+			this->*setting.chosen = this->*std::get<bool cPreferences::*>(setting.field);
+		}
+	}
 }
 
 bool cPreferences::Load()
@@ -101,53 +180,29 @@ void cPreferences::ParseCommand(const std::vector<std::string>& tokens, int /*co
 	// A one-word line has its word again as its value.
 	const std::string& text = tokens.size() > 1 ? tokens[1] : tokens[0];
 	const int value = StringToInt(text);
-	// Key codes index the key-state array, which ends before SDLK_LAST.
-	const int key_max = SDLK_LAST - 1 < 1000 ? SDLK_LAST - 1 : 1000;
 
-	if (key == "Music") {
-		Music = value != 0;
-	} else if (key == "Sounds") {
-		Sounds = value != 0;
-	} else if (key == "Fullscreen") {
-		Fullscreen = value != 0;
-	} else if (key == "UseJoystick" || key == "Joy_enabled") {
-		Joy_enabled = value != 0;
-	} else if (key == "Background_images_disabled") {
-		Background_images_disabled = value != 0;
-	} else if (key == "Hide_Mousecursor_automatically") {
-		Hide_Mousecursor_automatically = value != 0;
-	} else if (key == "Screen_W") {
-		SetInRange(Screen_W, value, 0, 1600);
-	} else if (key == "Screen_H") {
-		SetInRange(Screen_H, value, 0, 1600);
-	} else if (key == "Bpp") {
-		SetInRange(Bpp, value, 0, 32);
-	} else if (key == "Key_up") {
-		SetInRange(Key_up, value, 0, key_max);
-	} else if (key == "Key_down") {
-		SetInRange(Key_down, value, 0, key_max);
-	} else if (key == "Key_left") {
-		SetInRange(Key_left, value, 0, key_max);
-	} else if (key == "Key_right") {
-		SetInRange(Key_right, value, 0, key_max);
-	} else if (key == "Key_shoot") {
-		SetInRange(Key_shoot, value, 0, key_max);
-	} else if (key == "Joy_jump") {
-		SetInRange(Joy_jump, value, 0, 50);
-	} else if (key == "Joy_item") {
-		SetInRange(Joy_item, value, 0, 50);
-	} else if (key == "Joy_shoot") {
-		SetInRange(Joy_shoot, value, 0, 50);
-	} else if (key == "Joy_exit") {
-		SetInRange(Joy_exit, value, 0, 50);
-	} else if (key == "level_dir") {
-		if (text.size() >= 3) {
-			level_dir = text;
+	for (const PreferenceSetting& setting : kSettings) {
+		if (key != setting.name && !(setting.old_name && key == setting.old_name)) {
+			continue;
 		}
-	} else {
-		printf("%s : line %d Error : ", kPreferencesFile, line_number);
-		printf("%s unknown command\n", key.c_str());
+		std::visit(
+			[this, &setting, &text, value](auto member) {
+				using T = std::decay_t<decltype(this->*member)>;
+				if constexpr (std::is_same_v<T, bool>) {
+					this->*member = value != 0;
+				} else if constexpr (std::is_same_v<T, std::string>) {
+					if (text.size() >= static_cast<size_t>(setting.low)) {
+						this->*member = text;
+					}
+				} else {
+					SetInRange(this->*member, value, setting.low, setting.high);
+				}
+			},
+			setting.field);
+		return;
 	}
+	printf("%s : line %d Error : ", kPreferencesFile, line_number);
+	printf("%s unknown command\n", key.c_str());
 }
 
 void cPreferences::SwitchOffAudioForRun()
@@ -179,15 +234,31 @@ void cPreferences::GetAudioFlags()
 	}
 }
 
+std::string cPreferences::SavedText(const PreferenceSetting& setting) const
+{
+	return std::visit(
+		[this, &setting](auto member) {
+			using T = std::decay_t<decltype(this->*member)>;
+			if constexpr (std::is_same_v<T, bool>) {
+				bool on = this->*member;
+				// A switch that is off only because this run lacks the device
+				// is written as the player chose it.
+				if (setting.off_for_run && this->*setting.off_for_run && !on) {
+					on = this->*setting.chosen;
+				}
+				return std::string(on ? "1" : "0");
+			} else if constexpr (std::is_same_v<T, std::string>) {
+				return this->*member;
+			} else {
+				return std::to_string(this->*member);
+			}
+		},
+		setting.field);
+}
+
 void cPreferences::Save()
 {
 	GetAudioFlags();
-
-	// A switch that is off only because this run lacks the device is written
-	// as the player chose it.
-	const bool music = (audio_off_for_run_ && !Music) ? chosen_music_ : Music;
-	const bool sounds = (audio_off_for_run_ && !Sounds) ? chosen_sounds_ : Sounds;
-	const bool joy_enabled = (joy_off_for_run_ && !Joy_enabled) ? chosen_joy_enabled_ : Joy_enabled;
 
 	// Written beside the real file and renamed over it only when complete.
 	char temp_name[] = "preferences.ini.XXXXXX";
@@ -206,39 +277,22 @@ void cPreferences::Save()
 	fchmod(fd, stat(kPreferencesFile, &old_file) == 0 ? (old_file.st_mode & 07777) : 0644);
 
 	fprintf(file, "### Preferences file V.%s from %s V.%s #### \n\n", "1.2", PRODUCT_NAME, GAME_VERSION);
-	fprintf(file, "# Screen : \n");
-	fprintf(file, "Fullscreen %d\n", Fullscreen ? 1 : 0);
-	fprintf(file, "Screen_H %d\n", Screen_H);
-	fprintf(file, "Screen_W %d\n", Screen_W);
-	fprintf(file, "Bpp %d\n", Bpp);
-	fprintf(file, "\n");
-	fprintf(file, "# Audio : \n");
-	fprintf(file, "Music %d\n", music ? 1 : 0);
-	fprintf(file, "Sounds %d\n", sounds ? 1 : 0);
-	fprintf(file, "\n");
-	fprintf(file, "# Keyboard : \n");
-	fprintf(file, "Key_up %d\n", Key_up);
-	fprintf(file, "Key_down %d\n", Key_down);
-	fprintf(file, "Key_left %d\n", Key_left);
-	fprintf(file, "Key_right %d\n", Key_right);
-	fprintf(file, "Key_shoot %d\n", Key_shoot);
-	fprintf(file, "\n");
-	fprintf(file, "# Joystick : \n");
-	fprintf(file, "Joy_enabled %d\n", joy_enabled ? 1 : 0);
-	fprintf(file, "Joy_jump %d\n", Joy_jump);
-	fprintf(file, "Joy_item %d\n", Joy_item);
-	fprintf(file, "Joy_shoot %d\n", Joy_shoot);
-	fprintf(file, "Joy_exit %d\n", Joy_exit);
-	fprintf(file, "\n");
-	fprintf(file, "# Special : \n");
-	fprintf(file, "Background_images_disabled %d\n", Background_images_disabled ? 1 : 0);
-	fprintf(file, "\n");
-	fprintf(file, "# Leveleditor : \n");
-	fprintf(file, "Hide_Mousecursor_automatically %d\n", Hide_Mousecursor_automatically ? 1 : 0);
-	fprintf(file, "\n");
-	fprintf(file, "# Directories : \n");
-	fprintf(file, "level_dir %s\n", level_dir.c_str());
-	fprintf(file, "\n");
+	// Each section under its heading, its settings by place.
+	std::vector<const PreferenceSetting*> by_place;
+	for (const PreferenceSetting& setting : kSettings) {
+		by_place.push_back(&setting);
+	}
+	std::sort(by_place.begin(), by_place.end(),
+	          [](const PreferenceSetting* a, const PreferenceSetting* b) { return a->place < b->place; });
+	for (int section = 0; section < kSectionCount; ++section) {
+		fprintf(file, "# %s : \n", kHeadings[section]);
+		for (const PreferenceSetting* setting : by_place) {
+			if (setting->section == section) {
+				fprintf(file, "%s %s\n", setting->name, SavedText(*setting).c_str());
+			}
+		}
+		fprintf(file, "\n");
+	}
 
 	const bool written = fflush(file) == 0 && !ferror(file) && fsync(fd) == 0;
 	const int write_errno = errno;

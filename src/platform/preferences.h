@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// One setting of the file: its name, field, range, default and place
+// (preferences.cpp).
+struct PreferenceSetting;
+
 class cPreferences {
 public:
 	cPreferences();
@@ -50,7 +54,12 @@ public:
 	std::string level_dir;
 
 private:
+	// Every setting, in the order ParseCommand looks for its name.
+	static const PreferenceSetting kSettings[];
+
 	void KeepChoices();
+	// A setting's value as Save writes it.
+	std::string SavedText(const PreferenceSetting& setting) const;
 
 	// The player's choices of the device switches, and whether this run has
 	// switched them off for want of the device.

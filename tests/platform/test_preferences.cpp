@@ -16,6 +16,8 @@ namespace {
 
 using Fields = std::map<std::string, std::string>;
 
+// Every field under its name in the file, listed here apart from the code's
+// own table, so that a name bound to the wrong field shows.
 Fields FieldsOf(const cPreferences& p)
 {
 	auto b = [](bool v) { return std::string(v ? "1" : "0"); };
@@ -100,6 +102,40 @@ INSTANTIATE_TEST_SUITE_P(
 		// Only a "#" in the first column is a comment; leading blanks stay,
 		// so the first token is empty.
 		LineCase{"hash_after_blank", "#Music 0\n #Music 0\n", {}, "preferences.ini : line 1 Error :  unknown command\n"},
+		// Each name sets its own field, and only that one.
+		LineCase{"every_name_sets_its_field",
+		         "Music 0\nSounds 0\nFullscreen 0\nJoy_enabled 0\nBackground_images_disabled 1\n"
+		         "Hide_Mousecursor_automatically 1\nScreen_W 800\nScreen_H 600\nBpp 32\nKey_up 119\nKey_down 115\n"
+		         "Key_left 97\nKey_right 100\nKey_shoot 102\nJoy_jump 12\nJoy_item 15\nJoy_shoot 13\nJoy_exit 10\n"
+		         "level_dir my/levels\n",
+		         {{"Music", "0"}, {"Sounds", "0"}, {"Fullscreen", "0"}, {"Joy_enabled", "0"},
+		          {"Background_images_disabled", "1"}, {"Hide_Mousecursor_automatically", "1"}, {"Screen_W", "800"},
+		          {"Screen_H", "600"}, {"Bpp", "32"}, {"Key_up", "119"}, {"Key_down", "115"}, {"Key_left", "97"},
+		          {"Key_right", "100"}, {"Key_shoot", "102"}, {"Joy_jump", "12"}, {"Joy_item", "15"},
+		          {"Joy_shoot", "13"}, {"Joy_exit", "10"}, {"level_dir", "my/levels"}},
+		         ""},
+		// Every number takes the top of its range and refuses one more.
+		LineCase{"every_number_at_its_top",
+		         "Screen_W 1600\nScreen_W 1601\nScreen_H 1600\nScreen_H 1601\nBpp 32\nBpp 33\n"
+		         "Key_up 322\nKey_up 323\nKey_down 322\nKey_down 323\nKey_left 322\nKey_left 323\n"
+		         "Key_right 322\nKey_right 323\nKey_shoot 322\nKey_shoot 323\n"
+		         "Joy_jump 50\nJoy_jump 51\nJoy_item 50\nJoy_item 51\nJoy_shoot 50\nJoy_shoot 51\n"
+		         "Joy_exit 50\nJoy_exit 51\n",
+		         {{"Screen_W", "1600"}, {"Screen_H", "1600"}, {"Bpp", "32"}, {"Key_up", "322"}, {"Key_down", "322"},
+		          {"Key_left", "322"}, {"Key_right", "322"}, {"Key_shoot", "322"}, {"Joy_jump", "50"},
+		          {"Joy_item", "50"}, {"Joy_shoot", "50"}, {"Joy_exit", "50"}},
+		         ""},
+		// Every number takes 0 and refuses -1.
+		LineCase{"every_number_at_zero",
+		         "Screen_W 0\nScreen_W -1\nScreen_H 0\nScreen_H -1\nBpp 0\nBpp -1\n"
+		         "Key_up 0\nKey_up -1\nKey_down 0\nKey_down -1\nKey_left 0\nKey_left -1\n"
+		         "Key_right 0\nKey_right -1\nKey_shoot 0\nKey_shoot -1\n"
+		         "Joy_jump 0\nJoy_jump -1\nJoy_item 0\nJoy_item -1\nJoy_shoot 0\nJoy_shoot -1\n"
+		         "Joy_exit 0\nJoy_exit -1\n",
+		         {{"Screen_W", "0"}, {"Screen_H", "0"}, {"Bpp", "0"}, {"Key_up", "0"}, {"Key_down", "0"},
+		          {"Key_left", "0"}, {"Key_right", "0"}, {"Key_shoot", "0"}, {"Joy_jump", "0"}, {"Joy_item", "0"},
+		          {"Joy_shoot", "0"}, {"Joy_exit", "0"}},
+		         ""},
 		// A line of 500 characters ends the reading; the lines before stand.
 		LineCase{"line_of_500", "Screen_W 400\n" + std::string(500, 'x') + "\nScreen_H 400\n", {{"Screen_W", "400"}},
 		         ""}));
@@ -232,6 +268,19 @@ TEST(Preferences, DevicesMissingForOneRunKeepThePlayersChoice)
 	pAudio = nullptr;
 	saved = ReadFile("preferences.ini");
 	EXPECT_NE(saved.find("Music 1\nSounds 1\n"), std::string::npos) << saved;
+}
+
+TEST(Preferences, EachAudioSwitchKeepsItsOwnChoice)
+{
+	// The other way round from the test above: music chosen off, sounds on.
+	WriteFile("preferences.ini", "Music 0\nSounds 1\n");
+	cPreferences prefs;
+	ASSERT_TRUE(prefs.Load());
+	prefs.SwitchOffAudioForRun();
+	EXPECT_FALSE(prefs.Sounds);
+	prefs.Save();
+	const std::string saved = ReadFile("preferences.ini");
+	EXPECT_NE(saved.find("Music 0\nSounds 1\n"), std::string::npos) << saved;
 }
 
 TEST(Preferences, StartUpReadsThemAndTheExitHandlerWritesThem)
