@@ -63,6 +63,8 @@ private:
 	// Save, Rename and New write and delete only inside the level directory,
 	// or the very file the level was loaded from.
 	bool MayWrite(const std::string& path) const;
+	// The reader's table of commands and their handlers (level_file.cpp).
+	struct LineReader;
 	void PrintLinePrefix(int line_number, bool long_form) const;
 	void PrintCountError(const std::string& token, const char* needs, int line_number) const;
 	void PrintNumberError(const std::string& token, int line_number) const;
