@@ -65,6 +65,8 @@ private:
 	// the very file named on the command line that the level was loaded from.
 	// Prints the refusal.
 	bool MayWrite(const std::string& path) const;
+	// The reader's table of commands and their handlers (level_file.cpp).
+	struct LineReader;
 	void PrintLinePrefix(int line_number, bool long_form) const;
 	void PrintCountError(const std::string& token, const char* needs, int line_number) const;
 	void PrintNumberError(const std::string& token, int line_number) const;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <initializer_list>
 
 #include "platform/helpers.h"
 #include "platform/globals.h"
@@ -95,49 +94,102 @@ int cLevel::ParseLine(std::string line, int line_number)
 	return ParseCommand(tokens, static_cast<unsigned int>(tokens.size() - 1), line_number);
 }
 
-int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int count, int line_number)
-{
-	if (tokens.empty() || count == 0) {
-		return 0;
-	}
+// One line of the level file on its way to its command.
+struct cLevel::LineReader {
+	// How a command words its message for a wrong token count.
+	enum CountForm {
+		COUNT_ERROR,        // long prefix, "Error : NAME NEEDS"
+		COUNT_LINE_ERROR,   // long prefix, "Line N, error : NAME NEEDS"
+		COUNT_SHORT_ERROR,  // short prefix, "Error : NAME NEEDS"
+	};
+	// The accepted counts: low to high, or low and high only.
+	enum CountRange { FROM_TO, EITHER };
+	// When the number positions are checked: right after the count, or by the
+	// handler (a tile reports its missing file first).
+	enum NumbersAt { AFTER_COUNT, IN_HANDLER };
+
+	// A command the file may hold. An enemy kind has a row of its own, found
+	// by token 1 once the "Enemy" row has passed.
+	struct Command {
+		const char* keyword;
+		const char* kind;  // token 1 of an enemy kind, or nullptr
+		unsigned int low;
+		unsigned int high;
+		CountRange range;
+		CountForm form;
+		const char* needs;
+		// Positions that must be integers, in the order they are checked; 0 ends.
+		unsigned char numbers[4];
+		NumbersAt numbers_at;
+		// Positions of a longer form, checked once the count reaches more_from.
+		unsigned char more[3];
+		unsigned int more_from;
+		int (LineReader::*handler)();
+	};
+	static const Command kCommands[];
+
+	cLevel& level;
+	const std::vector<std::string>& tokens;
+	unsigned int count;
+	int line_number;
+	const Command* command;
+
 	// A command may read one token past its count and sees its last token
 	// again; anything beyond that stays within the list the same way.
-	auto tok = [&tokens](unsigned int i) -> const std::string& {
-		return i < tokens.size() ? tokens[i] : tokens.back();
-	};
-	const std::string& keyword = tokens[0];
+	const std::string& Tok(unsigned int i) const { return i < tokens.size() ? tokens[i] : tokens.back(); }
+	double X(unsigned int i) const { return StringToInt(Tok(i)); }
+	double Y(unsigned int i) const { return FileToGameY(StringToInt(Tok(i))); }
 
-	// Checks the values at the given positions in order; the first that is no
-	// integer refuses the line.
-	auto numbers_valid = [&](std::initializer_list<unsigned int> positions) {
-		for (unsigned int i : positions) {
-			if (!IsValidNumber(tok(i))) {
-				PrintNumberError(tok(i), line_number);
+	// The row of a keyword, or with a kind the row of that enemy kind.
+	static const Command* Find(const std::string& keyword, const std::string* kind);
+
+	void PrintCountMessage(CountForm form, const std::string& name, const char* needs) const
+	{
+		switch (form) {
+		case COUNT_ERROR: level.PrintCountError(name, needs, line_number); break;
+		case COUNT_LINE_ERROR:
+			level.PrintLinePrefix(line_number, true);
+			printf("Line %d, error : %s %s\n", line_number, name.c_str(), needs);
+			break;
+		case COUNT_SHORT_ERROR:
+			level.PrintLinePrefix(line_number, false);
+			printf("Error : %s %s\n", name.c_str(), needs);
+			break;
+		}
+	}
+
+	// The first value that is no integer refuses the line.
+	bool NumbersValid(const unsigned char* positions) const
+	{
+		for (; *positions; ++positions) {
+			if (!IsValidNumber(Tok(*positions))) {
+				level.PrintNumberError(Tok(*positions), line_number);
 				return false;
 			}
 		}
 		return true;
-	};
-	// The commands of two coordinates: count 3, x and y.
-	auto read_position = [&](double& x, double& y) {
-		if (count != 3) {
-			PrintCountError(keyword, "needs 3 parameters", line_number);
-			return false;
-		}
-		if (!numbers_valid({1, 2})) {
-			return false;
-		}
-		x = StringToInt(tok(1));
-		y = FileToGameY(StringToInt(tok(2)));
-		return true;
-	};
+	}
 
-	if (keyword == "Sprite" || keyword == "ClimbSprite") {
-		if (count != 5) {
-			PrintCountError(keyword, "needs 5 parameters", line_number);
+	int Run(const Command& c)
+	{
+		const bool count_ok = c.range == EITHER ? count == c.low || count == c.high : count >= c.low && count <= c.high;
+		if (!count_ok) {
+			PrintCountMessage(c.form, c.kind ? Tok(1) : Tok(0), c.needs);
 			return 0;
 		}
-		std::string path = tok(1);
+		if (c.numbers_at == AFTER_COUNT && !NumbersValid(c.numbers)) {
+			return 0;
+		}
+		if (count >= c.more_from && !NumbersValid(c.more)) {
+			return 0;
+		}
+		command = &c;
+		return (this->*c.handler)();
+	}
+
+	int Sprite()
+	{
+		std::string path = Tok(1);
 		const size_t first = path.find_first_not_of('/');
 		path.erase(0, first == std::string::npos ? path.size() : first);
 		if (!Contains(path, "data/pixmaps")) {
@@ -147,17 +199,17 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 			// Older levels name tiles that now live in "data/pixmaps/old_pixmaps".
 			path.insert(path.size() < 12 ? path.size() : 12, "/old_pixmaps");
 			if (!FileExists(path)) {
-				PrintLinePrefix(line_number, false);
-				printf("file not found : %s/%s\n", "data/pixmaps", tok(1).c_str());
+				level.PrintLinePrefix(line_number, false);
+				printf("file not found : %s/%s\n", "data/pixmaps", Tok(1).c_str());
 				return 0;
 			}
 		}
-		if (!numbers_valid({2, 3})) {
+		if (!NumbersValid(command->numbers)) {
 			return 0;
 		}
-		const std::string& kind = tok(4);
+		const std::string& kind = Tok(4);
 		if (kind != "MASSIVE" && kind != "PASSIVE" && kind != "HALFMASSIVE") {
-			PrintLinePrefix(line_number, false);
+			level.PrintLinePrefix(line_number, false);
 			printf("parameter five has to be MASSIVE, PASSIVE, or HALFMASSIVE\n");
 			return 0;
 		}
@@ -165,11 +217,11 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		if (!image) {
 			// A file that does not decode is as useless as a missing one, and a
 			// tile without image could not be saved under its name.
-			PrintLinePrefix(line_number, false);
-			printf("file not found : %s/%s\n", "data/pixmaps", tok(1).c_str());
+			level.PrintLinePrefix(line_number, false);
+			printf("file not found : %s/%s\n", "data/pixmaps", Tok(1).c_str());
 			return 0;
 		}
-		cSprite* sprite = new cSprite(image, StringToInt(tok(2)), FileToGameY(StringToInt(tok(3))));
+		cSprite* sprite = new cSprite(image, X(2), Y(3));
 		if (kind == "MASSIVE") {
 			AddMassiveObject(sprite);
 		} else if (kind == "PASSIVE") {
@@ -181,7 +233,7 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 			sprite->type = TYPE_HALFMASSIVE;
 			sprite->array = ARRAY_ACTIVE;
 			sprite->halfmassive = true;
-			if (keyword == "ClimbSprite") {
+			if (Tok(0) == "ClimbSprite") {
 				sprite->climbable = true;
 			}
 			AddActiveObject(sprite);
@@ -189,141 +241,95 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		return 1;
 	}
 
-	if (keyword == "Enemy") {
-		if (count < 3) {
-			PrintCountError(keyword, "needs more than 2 parameters", line_number);
+	int Enemy()
+	{
+		const Command* kind = Find(Tok(0), &Tok(1));
+		if (!kind) {
+			PrintCountMessage(COUNT_LINE_ERROR, Tok(1), "Unknown Enemy type");
 			return 0;
 		}
-		if (!numbers_valid({2, 3})) {
-			return 0;
-		}
-		const double x = StringToInt(tok(2));
-		const double y = FileToGameY(StringToInt(tok(3)));
-		const std::string& kind = tok(1);
-		cSprite* enemy = nullptr;
+		return Run(*kind);
+	}
 
-		if (kind == "SKWIB") {
-			if (count < 3 || count > 5) {
-				PrintLinePrefix(line_number, true);
-				printf("Error : %s %s\n", kind.c_str(), "needs 5 parameters");
+	int Skwib()
+	{
+		int color = SKWIB_BROWN;
+		if (count == 5) {
+			color = StringToInt(Tok(4));
+			if (color != SKWIB_BROWN && color != SKWIB_BLUE) {
+				printf("Error : Skwib Color %d\n", color);
 				return 0;
 			}
-			int color = SKWIB_BROWN;
-			if (count == 5) {
-				color = StringToInt(tok(4));
-				if (color != SKWIB_BROWN && color != SKWIB_BLUE) {
-					printf("Error : Skwib Color %d\n", color);
-					return 0;
-				}
-			}
-			enemy = new cSkwib(x, y, color);
-		} else if (kind == "RTURTLE" || kind == "TURTLE") {
-			if (count != 4) {
-				PrintLinePrefix(line_number, true);
-				printf("Error : %s %s\n", kind.c_str(), "needs 4 parameters");
-				return 0;
-			}
-			// Every turtle is the red one.
-			enemy = new cTurtle(x, y, 1);
-		} else if (kind == "JPIRANHA") {
-			if (count != 4 && count != 6) {
-				PrintLinePrefix(line_number, false);
-				printf("Error : %s %s\n", kind.c_str(), "needs 6 parameters");
-				return 0;
-			}
-			int dir = DIR_UP;
-			int distance = 200;
-			if (count == 6) {
-				if (!numbers_valid({4, 5})) {
-					return 0;
-				}
-				dir = StringToInt(tok(4));
-				distance = StringToInt(tok(5));
-			}
-			// Refused here rather than kept as a plant that vanishes from the
-			// saved file (a bad direction) or never turns back (the distance
-			// is unsigned in the plant).
-			if (dir != DIR_LEFT && dir != DIR_RIGHT && dir != DIR_UP && dir != DIR_DOWN) {
-				PrintLinePrefix(line_number, false);
-				printf("Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n");
-				return 0;
-			}
-			if (distance < 0) {
-				PrintLinePrefix(line_number, false);
-				printf("Enemy JPIRANHA parameter 5 is negative\n");
-				return 0;
-			}
-			enemy = new cjPiranha(x, y, dir, distance);
-		} else if (kind == "DARTLE") {
-			if (count != 5) {
-				PrintLinePrefix(line_number, true);
-				printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "needs 5 parameters");
-				return 0;
-			}
-			const int dir = StringToInt(tok(4));
-			if (dir != 0 && dir != 1) {
-				PrintLinePrefix(line_number, false);
-				printf("Enemy DARTLE parameter 4 is not 1 or 0\n");
-				return 0;
-			}
-			enemy = new cdartle(x, y, dir);
-		} else if (kind == "REX") {
-			if (count != 4) {
-				PrintLinePrefix(line_number, true);
-				printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "needs 4 parameters");
-				return 0;
-			}
-			enemy = new cRex(x, y);
-		} else {
-			PrintLinePrefix(line_number, true);
-			printf("Line %d, error : %s %s\n", line_number, kind.c_str(), "Unknown Enemy type");
-			return 0;
 		}
-		AddEnemyObject(enemy);
+		AddEnemyObject(new cSkwib(X(2), Y(3), color));
 		return 1;
 	}
 
-	if (keyword == "Goldpiece" || keyword == "Moon" || keyword == "GoldBox" || keyword == "SpinBox" ||
-	    keyword == "Cloud" || keyword == "EnemyStopper") {
-		double x = 0.0;
-		double y = 0.0;
-		if (!read_position(x, y)) {
-			return 0;
-		}
-		cSprite* object = nullptr;
-		if (keyword == "Goldpiece") {
-			object = new cGoldPiece(x, y);
-		} else if (keyword == "Moon") {
-			object = new cMoon(x, y);
-		} else if (keyword == "GoldBox") {
-			object = new cGoldBox(x, y);
-		} else if (keyword == "SpinBox") {
-			object = new cSpinBox(x, y);
-		} else if (keyword == "Cloud") {
-			object = new cCloud(x, y);
-		} else {
-			object = new cEnemyStopper(x, y);
-		}
-		AddActiveObject(object);
+	int Turtle()
+	{
+		// Every turtle is the red one.
+		AddEnemyObject(new cTurtle(X(2), Y(3), 1));
 		return 1;
 	}
 
-	if (keyword == "Levelexit") {
-		if (count < 3 || count > 5) {
-			PrintCountError(keyword, "needs 3-5 parameters", line_number);
+	int JPiranha()
+	{
+		int dir = DIR_UP;
+		int distance = 200;
+		if (count == 6) {
+			dir = StringToInt(Tok(4));
+			distance = StringToInt(Tok(5));
+		}
+		// Refused here rather than kept as a plant that vanishes from the
+		// saved file (a bad direction) or never turns back (the distance
+		// is unsigned in the plant).
+		if (dir != DIR_LEFT && dir != DIR_RIGHT && dir != DIR_UP && dir != DIR_DOWN) {
+			level.PrintLinePrefix(line_number, false);
+			printf("Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n");
 			return 0;
 		}
-		if (!numbers_valid({1, 2})) {
+		if (distance < 0) {
+			level.PrintLinePrefix(line_number, false);
+			printf("Enemy JPIRANHA parameter 5 is negative\n");
 			return 0;
 		}
-		const double x = StringToInt(tok(1));
-		const double y = FileToGameY(StringToInt(tok(2)));
+		AddEnemyObject(new cjPiranha(X(2), Y(3), dir, distance));
+		return 1;
+	}
+
+	int Dartle()
+	{
+		const int dir = StringToInt(Tok(4));
+		if (dir != 0 && dir != 1) {
+			level.PrintLinePrefix(line_number, false);
+			printf("Enemy DARTLE parameter 4 is not 1 or 0\n");
+			return 0;
+		}
+		AddEnemyObject(new cdartle(X(2), Y(3), dir));
+		return 1;
+	}
+
+	int Rex()
+	{
+		AddEnemyObject(new cRex(X(2), Y(3)));
+		return 1;
+	}
+
+	// The items and boxes of two coordinates.
+	template <class T>
+	int Item()
+	{
+		AddActiveObject(new T(X(1), Y(2)));
+		return 1;
+	}
+
+	int Levelexit()
+	{
+		const double x = X(1);
+		const double y = Y(2);
 		if (count >= 4) {
-			if (!numbers_valid({3})) {
-				return 0;
-			}
-			const std::string destination = count == 5 ? tok(4) : std::string();
-			AddActiveObject(new cLevelExit(x, y, StringToInt(tok(3)), destination));
+			const std::string destination = count == 5 ? Tok(4) : std::string();
+			AddActiveObject(new cLevelExit(x, y, StringToInt(Tok(3)), destination));
 			return 1;
 		}
 		// The old form: a door tile with a beam exit inside it.
@@ -335,36 +341,28 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		return 1;
 	}
 
-	if (keyword == "BonusBox") {
-		if (count != 3 && count != 4) {
-			PrintCountError(keyword, "needs 3-4 parameters", line_number);
-			return 0;
-		}
-		if (!numbers_valid({1, 2})) {
-			return 0;
-		}
+	int BonusBox()
+	{
 		int box_type = TYPE_BONUSBOX_AUTO;
 		if (count == 4) {
-			if (tok(3) == "AUTO") {
+			if (Tok(3) == "AUTO") {
 				box_type = TYPE_BONUSBOX_AUTO;
-			} else if (tok(3) == "LIFE") {
+			} else if (Tok(3) == "LIFE") {
 				box_type = TYPE_BONUSBOX_LIFE;
 			} else {
-				PrintLinePrefix(line_number, false);
-				printf("Bonusbox type Error %s\n", tok(3).c_str());
+				level.PrintLinePrefix(line_number, false);
+				printf("Bonusbox type Error %s\n", Tok(3).c_str());
 				return 0;
 			}
 		}
-		AddActiveObject(new cBonusBox(StringToInt(tok(1)), FileToGameY(StringToInt(tok(2))), box_type));
+		AddActiveObject(new cBonusBox(X(1), Y(2), box_type));
 		return 1;
 	}
 
-	if (keyword == "Player") {
-		double x = 0.0;
-		double y = 0.0;
-		if (!read_position(x, y)) {
-			return 0;
-		}
+	int Player()
+	{
+		const double x = X(1);
+		const double y = Y(2);
 		if (pPlayer) {
 			pPlayer->SetPos(x, y);
 			pPlayer->start_posx = x;
@@ -373,83 +371,74 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		return 1;
 	}
 
-	if (keyword == "Music") {
-		if (count != 2) {
-			PrintCountError(keyword, "needs 2 parameters", line_number);
-			return 0;
-		}
-		if (tok(1).size() < 3) {
-			PrintLinePrefix(line_number, true);
+	int Music()
+	{
+		if (Tok(1).size() < 3) {
+			level.PrintLinePrefix(line_number, true);
 			printf("No valid Music file\n");
 			return 0;
 		}
-		std::string path = tok(1);
+		std::string path = Tok(1);
 		if (!Contains(path, "data/music")) {
 			path.insert(0, "data/music/");
 		}
-		SetMusic(path);
-		music_valid = FileExists(path);
-		if (!music_valid) {
+		level.SetMusic(path);
+		level.music_valid = FileExists(path);
+		if (!level.music_valid) {
 			// The music stays set, but the level plays none.
-			PrintLinePrefix(line_number, true);
+			level.PrintLinePrefix(line_number, true);
 			printf("Music file not found : %s\n", path.c_str());
 		}
 		return 1;
 	}
 
-	if (keyword == "Mod_Camera") {
-		if (count != 4) {
-			PrintCountError(keyword, "needs 4 parameters", line_number);
-			return 0;
-		}
-		if (!numbers_valid({1, 2, 3})) {
-			return 0;
-		}
-		const int up = StringToInt(tok(1));
-		const int left = StringToInt(tok(2));
-		const int right = StringToInt(tok(3));
+	int ModCamera()
+	{
+		const int up = StringToInt(Tok(1));
+		const int left = StringToInt(Tok(2));
+		const int right = StringToInt(Tok(3));
 		if (up >= 0 && up < 400) {
-			mod_camera_up = up;
+			level.mod_camera_up = up;
 		} else {
 			printf("Warning : Mod_Camera_up not in a range between 0 - 400\n");
 		}
 		// The sideways modifiers take -199 to 299.
 		if (left > -200 && left < 300) {
-			mod_camera_left = left;
+			level.mod_camera_left = left;
 		} else {
 			printf("Warning : Mod_Camera_left not in a range between -200 - 400\n");
 		}
 		if (right > -200 && right < 300) {
-			mod_camera_right = right;
+			level.mod_camera_right = right;
 		} else {
 			printf("Warning : Mod_Camera_right not in a range between -200 - 400\n");
 		}
 		return 1;
 	}
 
-	if (keyword == "Background_Color" || keyword == "Background_color_1" || keyword == "Background_color_2") {
+	int Color(bool first, bool second)
+	{
 		cColor color(0, 0, 0, 255);
-		if (!ParseColor(tokens, count, line_number, color)) {
+		if (!level.ParseColor(tokens, count, line_number, color)) {
 			return 0;
 		}
-		if (keyword != "Background_color_2") {
-			background->color_1 = color;
+		if (first) {
+			level.background->color_1 = color;
 		}
-		if (keyword != "Background_color_1") {
-			background->color_2 = color;
+		if (second) {
+			level.background->color_2 = color;
 		}
 		return 1;
 	}
+	int BothColors() { return Color(true, true); }
+	int Color1() { return Color(true, false); }
+	int Color2() { return Color(false, true); }
 
-	if (keyword == "Background_image_1") {
-		if (count != 2) {
-			PrintLinePrefix(line_number, true);
-			printf("Line %d, error : %s %s\n", line_number, keyword.c_str(), "needs 2 parameters");
-			return 0;
-		}
-		const std::string& name = tok(1);
+	int BackgroundImage()
+	{
+		const std::string& name = Tok(1);
 		if (name.size() < 3) {
-			PrintLinePrefix(line_number, true);
+			level.PrintLinePrefix(line_number, true);
 			printf("Not a valid Background_image_1 file\n");
 			return 0;
 		}
@@ -458,45 +447,119 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 			test_path.insert(0, "data/pixmaps/");
 		}
 		if (!FileExists(test_path)) {
-			PrintLinePrefix(line_number, true);
+			level.PrintLinePrefix(line_number, true);
 			printf("Background_image_1 file not found : %s\n", test_path.c_str());
 			return 0;
 		}
 		// The type stays: the picture shows only with Background_image_type 1.
-		background->SetImage(name, "");
+		level.background->SetImage(name, "");
 		return 1;
 	}
 
-	if (keyword == "Background_image_type") {
-		if (count != 2) {
-			PrintCountError(keyword, "needs 2 parameters", line_number);
-			return 0;
-		}
-		const int image_type = StringToInt(tok(1));
+	int BackgroundImageType()
+	{
+		const int image_type = StringToInt(Tok(1));
 		if (image_type < 1 || image_type > 5) {
-			PrintLinePrefix(line_number, true);
+			level.PrintLinePrefix(line_number, true);
 			printf("Not a valid Background_image_type number ( %d )\n", image_type);
 			return 0;
 		}
-		background->SetType(image_type);
+		level.background->SetType(image_type);
 		return 1;
 	}
 
-	if (keyword == "Levelengine_version") {
-		if (count != 2) {
-			PrintCountError(keyword, "needs 2 parameters", line_number);
-			return 0;
-		}
-		if (!numbers_valid({1})) {
-			return 0;
-		}
-		engine_version = StringToInt(tok(1));
+	int EngineVersion()
+	{
+		level.engine_version = StringToInt(Tok(1));
 		return 1;
 	}
+};
 
-	PrintLinePrefix(line_number, false);
-	printf("Unknown Command : %s\n", keyword.c_str());
-	return 0;
+static const unsigned int ANY = UINT_MAX;
+
+// keyword, enemy kind, counts, count message, numbers, longer form, handler
+const cLevel::LineReader::Command cLevel::LineReader::kCommands[] = {
+	{"Sprite", nullptr, 5, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
+	 {2, 3}, IN_HANDLER, {}, 0, &LineReader::Sprite},
+	{"ClimbSprite", nullptr, 5, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
+	 {2, 3}, IN_HANDLER, {}, 0, &LineReader::Sprite},
+	{"Enemy", nullptr, 3, ANY, FROM_TO, COUNT_ERROR, "needs more than 2 parameters",
+	 {2, 3}, AFTER_COUNT, {}, 0, &LineReader::Enemy},
+	// SKWIB: the x alone (it stands in for y) up to x, y and the colour.
+	{"Enemy", "SKWIB", 3, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Skwib},
+	{"Enemy", "RTURTLE", 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Turtle},
+	{"Enemy", "TURTLE", 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Turtle},
+	{"Enemy", "JPIRANHA", 4, 6, EITHER, COUNT_SHORT_ERROR, "needs 6 parameters",
+	 {}, AFTER_COUNT, {4, 5}, 6, &LineReader::JPiranha},
+	// A dartle's direction has no number check: a word reads as 0.
+	{"Enemy", "DARTLE", 5, 5, FROM_TO, COUNT_LINE_ERROR, "needs 5 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Dartle},
+	{"Enemy", "REX", 4, 4, FROM_TO, COUNT_LINE_ERROR, "needs 4 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Rex},
+	{"Goldpiece", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cGoldPiece>},
+	{"Moon", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cMoon>},
+	{"GoldBox", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cGoldBox>},
+	{"SpinBox", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cSpinBox>},
+	{"Cloud", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cCloud>},
+	{"EnemyStopper", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cEnemyStopper>},
+	{"Levelexit", nullptr, 3, 5, FROM_TO, COUNT_ERROR, "needs 3-5 parameters",
+	 {1, 2}, AFTER_COUNT, {3}, 4, &LineReader::Levelexit},
+	{"BonusBox", nullptr, 3, 4, FROM_TO, COUNT_ERROR, "needs 3-4 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::BonusBox},
+	{"Player", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
+	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Player},
+	{"Music", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Music},
+	{"Mod_Camera", nullptr, 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
+	 {1, 2, 3}, AFTER_COUNT, {}, 0, &LineReader::ModCamera},
+	// The colours leave their count and numbers to ParseColor.
+	{"Background_Color", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::BothColors},
+	{"Background_color_1", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Color1},
+	{"Background_color_2", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::Color2},
+	{"Background_image_1", nullptr, 2, 2, FROM_TO, COUNT_LINE_ERROR, "needs 2 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::BackgroundImage},
+	// No number check: a word reads as 0 and is refused by the range.
+	{"Background_image_type", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
+	 {}, AFTER_COUNT, {}, 0, &LineReader::BackgroundImageType},
+	{"Levelengine_version", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
+	 {1}, AFTER_COUNT, {}, 0, &LineReader::EngineVersion},
+};
+
+const cLevel::LineReader::Command* cLevel::LineReader::Find(const std::string& keyword, const std::string* kind)
+{
+	for (const Command& c : kCommands) {
+		if (keyword == c.keyword && (kind ? c.kind && *kind == c.kind : !c.kind)) {
+			return &c;
+		}
+	}
+	return nullptr;
+}
+
+int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int count, int line_number)
+{
+	if (tokens.empty() || count == 0) {
+		return 0;
+	}
+	LineReader reader{*this, tokens, count, line_number, nullptr};
+	const LineReader::Command* command = LineReader::Find(tokens[0], nullptr);
+	if (!command) {
+		PrintLinePrefix(line_number, false);
+		printf("Unknown Command : %s\n", tokens[0].c_str());
+		return 0;
+	}
+	return reader.Run(*command);
 }
 
 bool cLevel::ParseColor(const std::vector<std::string>& tokens, unsigned int count, int line_number, cColor& out)

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 		LineCase{"Enemy REX 1 2", "", {0, 0, 1, 0}},
 		LineCase{"Enemy REX 1 2 3", kLong + "Line 0, error : REX needs 4 parameters\n", {0, 0, 0, 0}},
 		LineCase{"Enemy BOO 1 2", kLong + "Line 0, error : BOO Unknown Enemy type\n", {0, 0, 0, 0}},
+		// The position is checked before the kind is looked up.
+		LineCase{"Enemy BOO x 2", kShort + "x is not a valid integer value\n", {0, 0, 0, 0}},
 		// Items, boxes, exits, the player.
 		LineCase{"Goldpiece 1 2 3", kLong + "Error : Goldpiece needs 3 parameters\n", {0, 0, 0, 0}},
 		LineCase{"GoldBox 1 2", "", {0, 0, 0, 1}},
@@ -132,12 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
 		         "Warning : Mod_Camera_right not in a range between -200 - 400\n",
 		         {0, 0, 0, 0}},
 		LineCase{"Mod_Camera 0 0", kLong + "Error : Mod_Camera needs 4 parameters\n", {0, 0, 0, 0}},
+		LineCase{"Mod_Camera 0 0 0 0", kLong + "Error : Mod_Camera needs 4 parameters\n", {0, 0, 0, 0}},
+		// The first value that is no number is the one reported.
+		LineCase{"Mod_Camera 0 x y", kShort + "x is not a valid integer value\n", {0, 0, 0, 0}},
 		LineCase{"Background_color_1 300 -5 20",
 		         "Warning : Background color red is not between 0 - 255\n"
 		         "Warning : Background color green is not between 0 - 255\n",
 		         {0, 0, 0, 0}},
 		LineCase{"Background_color_2 1 2", kLong + "Error : Background_color_2 needs 4 parameters\n", {0, 0, 0, 0}},
 		LineCase{"Background_Color 1 b 3", kShort + "b is not a valid integer value\n", {0, 0, 0, 0}},
+		LineCase{"Background_image_type 6", kLong + "Not a valid Background_image_type number ( 6 )\n",
+		         {0, 0, 0, 0}},
 		LineCase{"Background_image_type 7", kLong + "Not a valid Background_image_type number ( 7 )\n",
 		         {0, 0, 0, 0}},
 		LineCase{"Background_image_type x", kLong + "Not a valid Background_image_type number ( 0 )\n",
