@@ -16,6 +16,7 @@
 #include "enemies/turtle.h"
 #include "level/level.h"
 #include "support/arena_fixture.h"
+#include "support/named_case.h"
 #include "support/png.h"
 
 namespace {
@@ -84,17 +85,11 @@ TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 
 // Each kind runs into a small hero, whose death sequence unloads the level
 // from inside the enemy's update; the enemy must leave itself alone.
-struct DeathCase {
-	const char* name;
+struct DeathCase : NamedCase {
 	const char* line;
 	double hero_x;
 	double hero_y;
 };
-
-void PrintTo(const DeathCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class EnemyKillsTheHero : public ArenaTest, public testing::WithParamInterface<DeathCase> {};
 

@@ -14,6 +14,7 @@
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "support/arena_fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -54,19 +55,13 @@ protected:
 	std::string output;
 };
 
-struct BeamCase {
-	const char* name;
+struct BeamCase : NamedCase {
 	double hero_x;
 	int onground;
 	bool up_key;
 	bool pad_button;
 	bool used;
 };
-
-void PrintTo(const BeamCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class BeamExit : public LevelExitTest, public testing::WithParamInterface<BeamCase> {};
 
@@ -93,19 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
 	                BeamCase{"one pixel inside", 81.0, GROUND_MASSIVE, true, false, true},
 	                BeamCase{"edges touching on the right", 120.0, GROUND_MASSIVE, true, false, false}));
 
-struct WarpCase {
-	const char* name;
+struct WarpCase : NamedCase {
 	double hero_x;
 	double hero_y;
 	bool down_key;
 	bool pad_down;
 	bool used;
 };
-
-void PrintTo(const WarpCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class WarpExit : public LevelExitTest, public testing::WithParamInterface<WarpCase> {};
 

@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "objects/cloud.h"
 #include "objects/play_test.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -78,18 +79,12 @@ TEST_F(CloudTest, RestsDriftsAndEndsItsCycleWithTheMiddleImage)
 	EXPECT_LT(turns, 35);
 }
 
-struct RideCase {
-	const char* name;
+struct RideCase : NamedCase {
 	double hero_y;
 	double hero_x;
 	bool wall;
 	bool carried;
 };
-
-void PrintTo(const RideCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class CloudRideTest : public CloudTest, public testing::WithParamInterface<RideCase> {};
 

@@ -8,22 +8,17 @@
 #include "level/level.h"
 #include "objects/play_test.h"
 #include "objects/powerup.h"
+#include "support/named_case.h"
 
 namespace {
 
 class PowerUpTest : public PlayTest {};
 
-struct TouchCase {
-	const char* name;
+struct TouchCase : NamedCase {
 	int type;
 	int points;
 	int points_dy;
 };
-
-void PrintTo(const TouchCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class PowerUpTouchTest : public PowerUpTest, public testing::WithParamInterface<TouchCase> {};
 
