@@ -11,8 +11,8 @@
 #include "enemies/skwib.h"
 #include "hud/player_points.h"
 #include "level/level.h"
-#include "objects/play_test.h"
 #include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string SkwibLine(double x, double y, int color)
 	return "Enemy SKWIB " + At(x, y) + " " + std::to_string(color) + "\n";
 }
 
-class SkwibTest : public PlayTest {
+class SkwibTest : public LevelInPlay {
 protected:
 	// Loads the ground, the Skwib and the extra lines; the Skwib is the first enemy.
 	cSkwib* Load(double x, double y, int color, const std::string& extra = "")

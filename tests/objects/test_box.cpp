@@ -17,9 +17,9 @@
 #include "level/level.h"
 #include "objects/box.h"
 #include "objects/goldpiece.h"
-#include "objects/play_test.h"
 #include "objects/powerup.h"
 #include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ public:
 
 enum BoxKind { GOLD, BONUS, SPIN };
 
-class BoxTest : public PlayTest {
+class BoxTest : public LevelInPlay {
 protected:
 	cSprite* MakeBox(BoxKind kind, int bonus_type = TYPE_BONUSBOX_AUTO)
 	{

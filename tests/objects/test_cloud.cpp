@@ -8,12 +8,12 @@
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/cloud.h"
-#include "objects/play_test.h"
 #include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class CloudTest : public PlayTest {
+class CloudTest : public LevelInPlay {
 protected:
 	// A cloud from a level file, about to start drifting right at 6 a frame.
 	cCloud* LoadDriftingCloud(const std::string& extra = "")

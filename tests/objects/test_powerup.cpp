@@ -6,13 +6,13 @@
 #include "core/object_arrays.h"
 #include "hud/player_points.h"
 #include "level/level.h"
-#include "objects/play_test.h"
 #include "objects/powerup.h"
 #include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class PowerUpTest : public PlayTest {};
+class PowerUpTest : public LevelInPlay {};
 
 struct TouchCase : NamedCase {
 	int type;
