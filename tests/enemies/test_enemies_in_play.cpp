@@ -49,7 +49,8 @@ TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 	WriteSolidPng("data/pixmaps/tiles/floor.png", 64, 32, 90, 60, 30, 255, true);
 	WriteFile("data/levels/next.txt", "Moon 5 5\n");
 	ASSERT_TRUE(LoadLevel(EveryEnemyLevel("tiles/floor.png", 12, 64) +
-	                                   "Levelexit 700 52 0 data/levels/next.txt\n", "every"));
+	                      "Levelexit 700 52 0 data/levels/next.txt\n",
+	                      "every"));
 	ASSERT_EQ(EnemyObjects.size(), 6u);
 	cSkwib* skwib = dynamic_cast<cSkwib*>(EnemyObjects[0]);
 	cTurtle* turtle = dynamic_cast<cTurtle*>(EnemyObjects[2]);
