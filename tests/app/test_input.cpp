@@ -18,6 +18,7 @@
 #include "objects/player.h"
 #include "support/events.h"
 #include "support/fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -105,19 +106,13 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------
 
-struct RowCase {
-	const char* name;
+struct RowCase : NamedCase {
 	SDLKey key;
 	bool debug;
 	bool editor;
 	bool jumps;        // god mode is on: a key that no earlier row takes jumps
 	double camera_x;   // CameraX afterwards (it starts at 50)
 };
-
-void PrintTo(const RowCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class RowTest : public InputTest, public testing::WithParamInterface<RowCase> {};
 

@@ -7,11 +7,11 @@
 #include "core/animation.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "objects/play_test.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class AnimationTest : public PlayTest {
+class AnimationTest : public LevelInPlay {
 protected:
 	static Uint16 Rgb(Uint8 r, Uint8 g, Uint8 b) { return static_cast<Uint16>(SDL_MapRGB(Screen->format, r, g, b)); }
 	void UpdateAt(double speed_factor)

@@ -12,6 +12,7 @@
 #include "core/sprite.h"
 #include "objects/player.h"
 #include "support/fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -102,15 +103,12 @@ struct ItemKind {
 	bool climbable;
 };
 
-struct BlockCase {
-	const char* name;
+struct BlockCase : NamedCase {
 	MoverKind mover;
 	ItemKind item;
 	bool blocks;
 	int kind;  // what the record names afterwards
 };
-
-void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 const MoverKind kPlayer{TYPE_PLAYER, ARRAY_MASSIVE, 0, true};
 const MoverKind kSkwib{TYPE_SKWIB, ARRAY_ENEMY, 0, true};
@@ -289,16 +287,13 @@ TEST_F(CollisionTest, NarrowedTestRectangle)
 
 // The player is spared the edges of an enemy; enemies spare each other a
 // tenth and the player a fifth; other movers use the whole rectangle.
-struct ShrinkCase {
-	const char* name;
+struct ShrinkCase : NamedCase {
 	bool mover_player;
 	int mover_array;
 	bool item_player;
 	int rx, ry;
 	bool blocks;
 };
-
-void PrintTo(const ShrinkCase& c, std::ostream* os) { *os << c.name; }
 
 class ShrinkTable : public CollisionTest, public testing::WithParamInterface<ShrinkCase> {};
 
@@ -470,15 +465,12 @@ TEST_F(CollisionTest, HalfmassiveLandingAndJumpThrough)
 // ---------------------------------------------------------------------------
 // Enemies are told
 
-struct TellCase {
-	const char* name;
+struct TellCase : NamedCase {
 	bool from_left;  // the mover is on the enemy's left (direction DIR_RIGHT)
 	double mv, ev;
 	bool only_check;
 	bool told;
 };
-
-void PrintTo(const TellCase& c, std::ostream* os) { *os << c.name; }
 
 class TellTable : public CollisionTest, public testing::WithParamInterface<TellCase> {};
 
@@ -581,16 +573,13 @@ TEST_F(CollisionTest, GodModeThrowsThePlayerBackUp)
 // ---------------------------------------------------------------------------
 // Standing
 
-struct GroundCase {
-	const char* name;
+struct GroundCase : NamedCase {
 	bool player_stands;  // else an enemy
 	Where under;         // what it stands on
 	bool halfmassive;
 	double vely;
 	int ground;
 };
-
-void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
 
 class GroundTable : public CollisionTest, public testing::WithParamInterface<GroundCase> {};
 
@@ -837,13 +826,10 @@ TEST_F(CollisionTest, CircleCollisionInTheTestAndMissingImages)
 	EXPECT_TRUE(CircleCollisionRects(nullptr, &ra, mover->image, &rb, 0));
 }
 
-struct RectCase {
-	const char* name;
+struct RectCase : NamedCase {
 	SDL_Rect a, b;
 	bool intersect;
 };
-
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 class RectTable : public testing::TestWithParam<RectCase> {};
 

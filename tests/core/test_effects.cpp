@@ -6,6 +6,7 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "support/fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -54,14 +55,12 @@ protected:
 	Uint32 white_ = 0;
 };
 
-struct StepCase {
-	const char* name;
+struct StepCase : NamedCase {
 	int effect;
 	double speed;
 	double speed_factor;
 	int steps;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectSteps : public EffectTest, public testing::WithParamInterface<StepCase> {};
 

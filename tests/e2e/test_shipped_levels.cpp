@@ -17,6 +17,7 @@
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "objects/player.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -81,16 +82,10 @@ std::set<std::string> Census()
 	return kinds;
 }
 
-struct ShippedLevel {
-	const char* name;
+struct ShippedLevel : NamedCase {
 	const char* next;  // the level its exit loads; empty: the exit finishes the level
 	std::set<std::string> holds;
 };
-
-void PrintTo(const ShippedLevel& level, std::ostream* os)
-{
-	*os << level.name;
-}
 
 const ShippedLevel LEVELS[] = {
 	{"pelm_1", "pelm_2",

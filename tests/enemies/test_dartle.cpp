@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
-#include "support/arena_fixture.h"
+#include "support/play_fixture.h"
+#include "support/png.h"
 
 namespace {
 
-class DartleTest : public ArenaTest {
+class DartleTest : public LevelInPlay {
 protected:
+	DartleTest() : LevelInPlay(SMALL_HERO) {}
 	cdartle* Bullet(double x, int direction, double y = 100.0)
 	{
 		cdartle* bullet = new cdartle(x, y, direction);
@@ -73,13 +76,17 @@ TEST_F(DartleTest, WaitingBulletIsNotSolidAndNotDrawn)
 	// The hero walks through it.
 	bullet->rect.x = 2000;
 	PlaceHero(1990.0, 95.0);
-	EXPECT_EQ(Hero()->CollideCheck(1990, 95, 0, 0, true), 1);
+	EXPECT_EQ(hero->CollideCheck(1990, 95, 0, 0, true), 1);
 }
 
 TEST_F(DartleTest, FliesThroughTilesAndASkwib)
 {
 	cdartle* bullet = Flying(500.0);
 	Block(400.0, 90.0, 32, 32);
+	// A Skwib as big as the bullet and level with it.
+	for (const char* side : {"l", "r"}) {
+		WriteSolidPng(std::string("data/pixmaps/enemy/skwib/brown/") + side + ".png", 16, 16, 150, 80, 0, 255, true);
+	}
 	cSkwib* skwib = new cSkwib(300.0, 100.0, SKWIB_BROWN);
 	AddEnemyObject(skwib);
 	const double x = bullet->posx;
@@ -102,20 +109,20 @@ TEST_F(DartleTest, StompByAMovingHeroKillsItByAStandingOneHurtsHim)
 	cdartle* standing = Flying(500.0);
 	PlaceHero(500.0, 70.0);
 	standing->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->hurts, 1);
+	EXPECT_EQ(hero->hurts, 1);
 	EXPECT_FALSE(standing->dead);
 
 	cdartle* bullet = Flying(800.0);
 	PlaceHero(800.0, 70.0);
-	Hero()->vely = 6.0;
+	hero->vely = 6.0;
 	StdoutCapture out;
 	bullet->PlayerCollision(DIR_DOWN);
 	const std::string text = out.Text();
 	EXPECT_NE(text.find("never happens o.0\n"), std::string::npos);
 	EXPECT_TRUE(Played(text, "data/sounds/stomp_1.ogg"));
-	EXPECT_EQ(Hero()->points, 250);
-	EXPECT_TRUE(Hero()->bounce);
-	EXPECT_EQ(Hero()->hurts, 1);
+	EXPECT_EQ(hero->points, 250);
+	EXPECT_TRUE(hero->bounce);
+	EXPECT_EQ(hero->hurts, 1);
 	EXPECT_TRUE(bullet->dead);
 	EXPECT_FALSE(bullet->massive);
 
@@ -138,7 +145,7 @@ TEST_F(DartleTest, FlyingIntoTheHeroHurtsHimAndFliesOn)
 	for (int i = 0; i < 20; ++i) {
 		bullet->Update();
 	}
-	EXPECT_GE(Hero()->hurts, 1);
+	EXPECT_GE(hero->hurts, 1);
 	EXPECT_LT(bullet->posx, 400.0);
 	EXPECT_TRUE(bullet->massive);
 }

@@ -15,7 +15,8 @@
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "level/level.h"
-#include "support/arena_fixture.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 #include "support/png.h"
 
 namespace {
@@ -38,14 +39,18 @@ std::string EveryEnemyLevel(const std::string& floor_tile, int tiles, int tile_w
 	return text;
 }
 
-using EnemiesInPlay = ArenaTest;
+class EnemiesInPlay : public LevelInPlay {
+protected:
+	EnemiesInPlay() : LevelInPlay(SMALL_HERO) {}
+};
 
 TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 {
 	WriteSolidPng("data/pixmaps/tiles/floor.png", 64, 32, 90, 60, 30, 255, true);
 	WriteFile("data/levels/next.txt", "Moon 5 5\n");
-	ASSERT_TRUE(LoadArena("every", EveryEnemyLevel("tiles/floor.png", 12, 64) +
-	                                   "Levelexit 700 52 0 data/levels/next.txt\n"));
+	ASSERT_TRUE(LoadLevel(EveryEnemyLevel("tiles/floor.png", 12, 64) +
+	                      "Levelexit 700 52 0 data/levels/next.txt\n",
+	                      "every"));
 	ASSERT_EQ(EnemyObjects.size(), 6u);
 	cSkwib* skwib = dynamic_cast<cSkwib*>(EnemyObjects[0]);
 	cTurtle* turtle = dynamic_cast<cTurtle*>(EnemyObjects[2]);
@@ -70,11 +75,11 @@ TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 	EXPECT_LT(plant_highest, plant->start_posy - 50.0);
 	EXPECT_TRUE(bullet->massive);
 	EXPECT_DOUBLE_EQ(bullet->posx, 600.0 - 6.5 * 60);
-	EXPECT_EQ(Hero()->hurts, 0);
+	EXPECT_EQ(hero->hurts, 0);
 
 	// The exit: up while standing in it.
 	PlaceHero(695.0, 180.0);
-	Hero()->onground = GROUND_MASSIVE;
+	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
 	pLevel->Draw(LEVELDRAW_UPDATE);
 	KeyState[SDLK_UP] = 0;
@@ -84,43 +89,37 @@ TEST_F(EnemiesInPlay, EveryKindPlaysFromTheLevelFileAndTheExitLeadsOn)
 
 // Each kind runs into a small hero, whose death sequence unloads the level
 // from inside the enemy's update; the enemy must leave itself alone.
-struct DeathCase {
-	const char* name;
+struct DeathCase : NamedCase {
 	const char* line;
 	double hero_x;
 	double hero_y;
 };
 
-void PrintTo(const DeathCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
-
-class EnemyKillsTheHero : public ArenaTest, public testing::WithParamInterface<DeathCase> {};
+class EnemyKillsTheHero : public EnemiesInPlay, public testing::WithParamInterface<DeathCase> {};
 
 TEST_P(EnemyKillsTheHero, LevelGoesWithHimAndTheEnemyLeavesItselfAlone)
 {
 	const DeathCase& c = GetParam();
 	WriteSolidPng("data/pixmaps/tiles/floor.png", 640, 32, 90, 60, 30, 255, true);
-	ASSERT_TRUE(LoadArena("death", std::string("Sprite tiles/floor.png 0 32 MASSIVE\n") + c.line + "\n"));
+	ASSERT_TRUE(LoadLevel(std::string("Sprite tiles/floor.png 0 32 MASSIVE\n") + c.line + "\n", "death"));
 	ASSERT_EQ(EnemyObjects.size(), 1u);
 	cSprite* enemy = EnemyObjects[0];
 	if (cjPiranha* plant = dynamic_cast<cjPiranha*>(enemy)) {
 		plant->wait_counter = 0.0;
 	}
-	Hero()->real_hurts = true;
+	hero->real_hurts = true;
 	// The retired objects are freed at once: any touch of the enemy after
 	// the hurt is a use after free, which the address sanitizer reports.
-	Hero()->on_hurt = [] { FreeRetiredObjects(); };
-	Hero()->pobbin_type = POBBIN_SMALL;
-	const int lives = Hero()->lives;
+	hero->on_hurt = [] { FreeRetiredObjects(); };
+	hero->pobbin_type = POBBIN_SMALL;
+	const int lives = hero->lives;
 	PlaceHero(c.hero_x, c.hero_y);
-	for (int frame = 0; frame < 100 && Hero()->hurts == 0; ++frame) {
+	for (int frame = 0; frame < 100 && hero->hurts == 0; ++frame) {
 		pLevel->Draw(LEVELDRAW_UPDATE);
 	}
-	ASSERT_EQ(Hero()->hurts, 1);
+	ASSERT_EQ(hero->hurts, 1);
 	EXPECT_FALSE(pLevel->IsLoaded());
-	EXPECT_EQ(Hero()->lives, lives - 1);
+	EXPECT_EQ(hero->lives, lives - 1);
 	EXPECT_TRUE(EnemyObjects.empty());
 }
 

@@ -5,12 +5,13 @@
 
 #include "core/object_arrays.h"
 #include "enemies/jpiranha.h"
-#include "support/arena_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class PiranhaTest : public ArenaTest {
+class PiranhaTest : public LevelInPlay {
 protected:
+	PiranhaTest() : LevelInPlay(SMALL_HERO) {}
 	// A plant facing up in a pipe at (100, 200), ready to start its cycle.
 	cjPiranha* Plant(unsigned int distance = 200)
 	{
@@ -115,7 +116,7 @@ TEST_F(PiranhaTest, HeroAtTheMouthHoldsItBack)
 	PlaceHero(100.0, top - 40 - 30);
 	plant->Update();
 	EXPECT_DOUBLE_EQ(plant->vely, -7.0);
-	EXPECT_EQ(Hero()->hurts, 0);
+	EXPECT_EQ(hero->hurts, 0);
 }
 
 TEST_F(PiranhaTest, EveryTouchHurtsTheStompToo)
@@ -124,9 +125,9 @@ TEST_F(PiranhaTest, EveryTouchHurtsTheStompToo)
 	for (int direction : {DIR_DOWN, DIR_UP, DIR_LEFT, DIR_RIGHT, DIR_UNDEFINED}) {
 		plant->PlayerCollision(direction);
 	}
-	EXPECT_EQ(Hero()->hurts, 4);
+	EXPECT_EQ(hero->hurts, 4);
 	EXPECT_FALSE(plant->dead);
-	EXPECT_EQ(Hero()->points, 0);
+	EXPECT_EQ(hero->points, 0);
 }
 
 TEST_F(PiranhaTest, KilledItVanishesAtOnce)

@@ -6,17 +6,18 @@
 #include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/rex.h"
-#include "support/arena_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 
 const double kGround = 200.0;
 
-class RexTest : public ArenaTest {
+class RexTest : public LevelInPlay {
 protected:
+	RexTest() : LevelInPlay(SMALL_HERO) {}
 	void SetUp() override
 	{
-		ArenaTest::SetUp();
+		LevelInPlay::SetUp();
 		Block(0.0, kGround, 2000, 40);
 	}
 	cRex* Rex(double x)
@@ -47,8 +48,8 @@ TEST_P(RexStomps, FirstShrinksSecondKills)
 	StdoutCapture out;
 
 	rex->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->points, 20);
-	EXPECT_TRUE(Hero()->bounce);
+	EXPECT_EQ(hero->points, 20);
+	EXPECT_TRUE(hero->bounce);
 	EXPECT_EQ(rex->rex_state, REX_SMALL);
 	EXPECT_EQ(rex->state, 2);
 	EXPECT_DOUBLE_EQ(rex->velx, c.velx < 0 ? -6.0 : 6.0);
@@ -57,10 +58,10 @@ TEST_P(RexStomps, FirstShrinksSecondKills)
 	rex->Update();
 	EXPECT_EQ(static_cast<int>(rex->posy) + rex->rect.h, static_cast<int>(kGround));
 
-	Hero()->bounce = false;
+	hero->bounce = false;
 	rex->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->points, 60);
-	EXPECT_TRUE(Hero()->bounce);
+	EXPECT_EQ(hero->points, 60);
+	EXPECT_TRUE(hero->bounce);
 	EXPECT_TRUE(rex->dead);
 	EXPECT_FALSE(rex->massive);
 	EXPECT_EQ(rex->image_num, c.dead_image);
@@ -68,7 +69,7 @@ TEST_P(RexStomps, FirstShrinksSecondKills)
 
 	// Dead, it ignores contacts and shows for 64 frames.
 	rex->PlayerCollision(DIR_LEFT);
-	EXPECT_EQ(Hero()->hurts, 0);
+	EXPECT_EQ(hero->hurts, 0);
 	for (int i = 0; i < 64; ++i) {
 		rex->Update();
 		ASSERT_TRUE(rex->visible) << i;
@@ -85,7 +86,7 @@ TEST_F(RexTest, SideTouchesHurtTheHero)
 	for (int direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_UNDEFINED}) {
 		rex->PlayerCollision(direction);
 	}
-	EXPECT_EQ(Hero()->hurts, 2);
+	EXPECT_EQ(hero->hurts, 2);
 	EXPECT_EQ(rex->rex_state, REX_BIG);
 }
 
@@ -94,11 +95,11 @@ TEST_F(RexTest, WalkingIntoTheHeroTurnsFirstThenHurts)
 	cRex* rex = Rex(100.0);
 	PlaceHero(126.0, kGround - 30);
 	double velx_at_hurt = 0.0;
-	Hero()->on_hurt = [&] { velx_at_hurt = rex->velx; };
-	for (int i = 0; i < 10 && Hero()->hurts == 0; ++i) {
+	hero->on_hurt = [&] { velx_at_hurt = rex->velx; };
+	for (int i = 0; i < 10 && hero->hurts == 0; ++i) {
 		rex->Update();
 	}
-	ASSERT_EQ(Hero()->hurts, 1);
+	ASSERT_EQ(hero->hurts, 1);
 	EXPECT_DOUBLE_EQ(velx_at_hurt, -2.5);
 }
 

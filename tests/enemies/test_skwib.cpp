@@ -11,7 +11,8 @@
 #include "enemies/skwib.h"
 #include "hud/player_points.h"
 #include "level/level.h"
-#include "objects/play_test.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string SkwibLine(double x, double y, int color)
 	return "Enemy SKWIB " + At(x, y) + " " + std::to_string(color) + "\n";
 }
 
-class SkwibTest : public PlayTest {
+class SkwibTest : public LevelInPlay {
 protected:
 	// Loads the ground, the Skwib and the extra lines; the Skwib is the first enemy.
 	cSkwib* Load(double x, double y, int color, const std::string& extra = "")
@@ -139,17 +140,11 @@ TEST_F(SkwibTest, TurnsAtTheLeftEdgeWithinTheSameFrame)
 	EXPECT_DOUBLE_EQ(skwib->posx, 2.7);
 }
 
-struct TurnCase {
-	const char* name;
+struct TurnCase : NamedCase {
 	double start_y;
 	std::string extra;  // level lines
 	bool turns;
 };
-
-void PrintTo(const TurnCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class SkwibTurnTest : public SkwibTest, public testing::WithParamInterface<TurnCase> {};
 
@@ -211,15 +206,9 @@ TEST_F(SkwibTest, FallingOntoTheHeroIsAStomp)
 // The hero's hurt may end the level: a death unloads it, and after a game
 // over the menu may even load another one. The Skwib, retired but not yet
 // freed, must then leave itself alone.
-struct EndCase {
-	const char* name;
+struct EndCase : NamedCase {
 	bool load_another;
 };
-
-void PrintTo(const EndCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class SkwibLevelEndTest : public SkwibTest, public testing::WithParamInterface<EndCase> {};
 

@@ -6,9 +6,9 @@
 #include "core/object_arrays.h"
 #include "enemies/skwib.h"
 #include "level/level.h"
-#include "objects/play_test.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

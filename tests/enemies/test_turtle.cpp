@@ -9,7 +9,7 @@
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "objects/box.h"
-#include "support/arena_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 
@@ -18,11 +18,12 @@ const double kGround = 200.0;
 // Frames a stomped walker takes to come to rest as a shell.
 const int kSettleFrames = 20;
 
-class TurtleTest : public ArenaTest {
+class TurtleTest : public LevelInPlay {
 protected:
+	TurtleTest() : LevelInPlay(SMALL_HERO) {}
 	void SetUp() override
 	{
-		ArenaTest::SetUp();
+		LevelInPlay::SetUp();
 		Block(0.0, kGround, 2000, 40);
 	}
 
@@ -39,8 +40,8 @@ protected:
 		cTurtle* turtle = Turtle(x);
 		turtle->PlayerCollision(DIR_DOWN);
 		Settle(turtle);
-		Hero()->points = 0;
-		Hero()->bounce = false;
+		hero->points = 0;
+		hero->bounce = false;
 		return turtle;
 	}
 	// Lets a shell fall onto the ground.
@@ -63,8 +64,8 @@ TEST_F(TurtleTest, ThreeStompsInARow)
 
 	// Walking -> resting shell: the shell drops by the height difference less 5.
 	turtle->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->points, 25);
-	EXPECT_TRUE(Hero()->bounce);
+	EXPECT_EQ(hero->points, 25);
+	EXPECT_TRUE(hero->bounce);
 	EXPECT_EQ(turtle->turtle_state, TURTLE_SHELL);
 	EXPECT_EQ(turtle->state, 0);
 	EXPECT_DOUBLE_EQ(turtle->posy, kGround - 24 + (24 - 14 - 5));
@@ -72,7 +73,7 @@ TEST_F(TurtleTest, ThreeStompsInARow)
 
 	// Resting shell -> sliding, launched away from the hero at 15.
 	turtle->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->points, 35);
+	EXPECT_EQ(hero->points, 35);
 	EXPECT_EQ(turtle->turtle_state, TURTLE_SLIDING);
 	EXPECT_EQ(turtle->state, 2);
 	const double x = turtle->posx;
@@ -82,7 +83,7 @@ TEST_F(TurtleTest, ThreeStompsInARow)
 
 	// Sliding -> resting shell that keeps its speed and coasts to a stop.
 	turtle->PlayerCollision(DIR_DOWN);
-	EXPECT_EQ(Hero()->points, 40);
+	EXPECT_EQ(hero->points, 40);
 	EXPECT_EQ(turtle->turtle_state, TURTLE_SHELL);
 	EXPECT_EQ(turtle->state, 0);
 	turtle->Update();
@@ -127,10 +128,10 @@ TEST_F(TurtleTest, WalkingIntoTheHeroHurtsHimAndTurnsAway)
 {
 	cTurtle* turtle = Turtle(100.0);
 	PlaceHero(122.0, kGround - 30);
-	for (int i = 0; i < 5 && Hero()->hurts == 0; ++i) {
+	for (int i = 0; i < 5 && hero->hurts == 0; ++i) {
 		turtle->Update();
 	}
-	EXPECT_EQ(Hero()->hurts, 1);
+	EXPECT_EQ(hero->hurts, 1);
 	EXPECT_LT(turtle->velx, 0.0);
 	EXPECT_EQ(turtle->turtle_state, TURTLE_WALKING);
 }
@@ -168,8 +169,8 @@ TEST_F(TurtleTest, KickedShellJumpsAwayAndIgnoresTheHeroForAMoment)
 	// While immune, contacts are ignored: neither a stomp nor a touch counts.
 	turtle->PlayerCollision(DIR_DOWN);
 	turtle->PlayerCollision(DIR_LEFT);
-	EXPECT_EQ(Hero()->points, 0);
-	EXPECT_EQ(Hero()->hurts, 0);
+	EXPECT_EQ(hero->points, 0);
+	EXPECT_EQ(hero->hurts, 0);
 	EXPECT_EQ(turtle->turtle_state, TURTLE_SLIDING);
 
 	turtle->Update();
@@ -200,13 +201,13 @@ TEST_P(ShellMeetsHero, HurtsOrPassesThrough)
 	ASSERT_DOUBLE_EQ(turtle->velx, 15.0);
 
 	PlaceHero(150.0, kGround - 30);
-	Hero()->invincible = c.invincible;
+	hero->invincible = c.invincible;
 	turtle->kick_immunity = c.kick_immunity;
 	for (int i = 0; i < 6; ++i) {
 		turtle->Update();
 		ASSERT_EQ(turtle->type, TYPE_TURTLE);
 	}
-	EXPECT_EQ(Hero()->hurts, c.hurt ? 1 : 0);
+	EXPECT_EQ(hero->hurts, c.hurt ? 1 : 0);
 	if (c.hurt) {
 		EXPECT_DOUBLE_EQ(turtle->velx, -15.0);
 		EXPECT_LT(turtle->posx, 150.0);
@@ -225,12 +226,12 @@ TEST_F(TurtleTest, SlidingShellKillsASkwibPassesAStopperAndABullet)
 	cTurtle* turtle = Shell(100.0);
 	PlaceHero(60.0, 0.0);
 	turtle->PlayerCollision(DIR_DOWN);
-	Hero()->points = 0;
+	hero->points = 0;
 	AddActiveObject(new cEnemyStopper(200.0, kGround - 15));
 	cdartle* bullet = new cdartle(300.0, kGround - 16, DIR_LEFT);
 	bullet->massive = true;  // flying
 	AddEnemyObject(bullet);
-	cSkwib* skwib = new cSkwib(400.0, kGround - 16, SKWIB_BROWN);
+	cSkwib* skwib = new cSkwib(400.0, kGround - SKWIB_H, SKWIB_BROWN);
 	skwib->velx = 0.0;
 	AddEnemyObject(skwib);
 
@@ -242,7 +243,7 @@ TEST_F(TurtleTest, SlidingShellKillsASkwibPassesAStopperAndABullet)
 	EXPECT_FALSE(bullet->dead);
 	EXPECT_DOUBLE_EQ(turtle->velx, 15.0);
 	EXPECT_GT(turtle->posx, 500.0);
-	EXPECT_EQ(Hero()->points, 35);
+	EXPECT_EQ(hero->points, 35);
 	EXPECT_TRUE(Played(out.Text(), "data/sounds/stomp_3.ogg"));
 }
 
@@ -251,7 +252,7 @@ TEST_F(TurtleTest, SlidingShellBouncesOffAGoldBoxWhichGivesItsGold)
 	cTurtle* turtle = Shell(100.0);
 	PlaceHero(60.0, 0.0);
 	turtle->PlayerCollision(DIR_DOWN);
-	cGoldBox* box = new cGoldBox(200.0, kGround - 8);
+	cGoldBox* box = new cGoldBox(200.0, kGround - BOX_SIZE);
 	AddActiveObject(box);
 	for (int i = 0; i < 8; ++i) {
 		turtle->Update();

@@ -10,6 +10,7 @@
 #include "hud_test.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -99,13 +100,11 @@ TEST_F(MessageTest, AnOverlongTextIsCutTo499Characters)
 	EXPECT_EQ(pDebugDisplay->last_text, std::string(499, 'x'));
 }
 
-struct LevelNameCase {
-	const char* name;
+struct LevelNameCase : NamedCase {
 	const char* levelfile;
 	const char* level_dir;
 	const char* shown;
 };
-void PrintTo(const LevelNameCase& c, std::ostream* os) { *os << c.name; }
 
 class DebugLevelNameTest : public testing::TestWithParam<LevelNameCase> {};
 

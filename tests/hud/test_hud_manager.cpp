@@ -16,6 +16,7 @@
 #include "hud/time_display.h"
 #include "hud_test.h"
 #include "objects/player.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -178,13 +179,11 @@ TEST_F(HudManagerTest, GoldAtNinetyNinePlusOneGivesALifeAndFloatsOneUp)
 	EXPECT_STREQ(pGoldDisplay->text, "x150");
 }
 
-struct ScoreCase {
-	const char* name;
+struct ScoreCase : NamedCase {
 	int points;
 	int x, y;
 	Uint8 r, g, b;
 };
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class FloatingScore : public HudTest, public testing::WithParamInterface<ScoreCase> {};
 

@@ -13,29 +13,31 @@
 #include "platform/video.h"
 #include "level/level.h"
 #include "level/level_exit.h"
-#include "support/arena_fixture.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
 const char* const kVictory = "data/music/game/victory_3.ogg";
 
-class LevelExitTest : public ArenaTest {
+class LevelExitTest : public LevelInPlay {
 protected:
+	LevelExitTest() : LevelInPlay(SMALL_HERO) {}
 	void SetUp() override
 	{
-		ArenaTest::SetUp();
+		LevelInPlay::SetUp();
 		// 40 frames a second: a 25 ms step is a speed factor of exactly 1.
 		Framerate.TargetFps = 40.0;
 		UseSteppingClock(1000, 25);
 		Framerate.TicksLast = ClockNow;
 		WriteFile("data/levels/next.txt", "Moon 5 5\n");
-		ASSERT_TRUE(LoadArena("first", "Goldpiece 1 1\n"));
+		ASSERT_TRUE(LoadLevel("Goldpiece 1 1\n", "first"));
 	}
 	void TearDown() override
 	{
 		KeyState[SDLK_UP] = 0;
 		KeyState[SDLK_DOWN] = 0;
-		ArenaTest::TearDown();
+		LevelInPlay::TearDown();
 	}
 	cLevelExit* Exit(double x, double y, int type, const std::string& destination = "data/levels/next.txt")
 	{
@@ -54,19 +56,13 @@ protected:
 	std::string output;
 };
 
-struct BeamCase {
-	const char* name;
+struct BeamCase : NamedCase {
 	double hero_x;
 	int onground;
 	bool up_key;
 	bool pad_button;
 	bool used;
 };
-
-void PrintTo(const BeamCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class BeamExit : public LevelExitTest, public testing::WithParamInterface<BeamCase> {};
 
@@ -75,7 +71,7 @@ TEST_P(BeamExit, NeedsUpWhileStandingInIt)
 	const BeamCase& c = GetParam();
 	cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM);
 	PlaceHero(c.hero_x, 160.0);
-	Hero()->onground = c.onground;
+	hero->onground = c.onground;
 	KeyState[SDLK_UP] = c.up_key;
 	pJoystick->SetButton(static_cast<unsigned int>(pPreferences->Joy_jump), c.pad_button);
 	EXPECT_EQ(Used(exit), c.used) << output;
@@ -93,19 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
 	                BeamCase{"one pixel inside", 81.0, GROUND_MASSIVE, true, false, true},
 	                BeamCase{"edges touching on the right", 120.0, GROUND_MASSIVE, true, false, false}));
 
-struct WarpCase {
-	const char* name;
+struct WarpCase : NamedCase {
 	double hero_x;
 	double hero_y;
 	bool down_key;
 	bool pad_down;
 	bool used;
 };
-
-void PrintTo(const WarpCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class WarpExit : public LevelExitTest, public testing::WithParamInterface<WarpCase> {};
 
@@ -156,7 +146,7 @@ TEST_P(WarpSink, EndsExactly64PixelsLowerAtAnySpeed)
 	ClockReads = 0;
 	ASSERT_TRUE(Used(exit));
 	EXPECT_EQ(ClockReads, c.frames);
-	EXPECT_NEAR(Hero()->posy, 170.0 + 64.0, 1e-9);
+	EXPECT_NEAR(hero->posy, 170.0 + 64.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelExit, WarpSink,
@@ -166,31 +156,31 @@ TEST_F(LevelExitTest, DuckedHeroStandsUpBeforeHeSinks)
 {
 	cLevelExit* exit = Exit(100.0, 200.0, LEVELEXIT_WARP, "data/levels/missing.txt");
 	PlaceHero(100.0, 170.0);
-	Hero()->ducked = true;
+	hero->ducked = true;
 	KeyState[SDLK_DOWN] = 1;
 	ASSERT_TRUE(Used(exit));
-	EXPECT_FALSE(Hero()->ducked);
+	EXPECT_FALSE(hero->ducked);
 }
 
 TEST_F(LevelExitTest, ExitWithoutDestinationFinishesTheLevel)
 {
 	cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM, "");
 	PlaceHero(90.0, 160.0);
-	Hero()->onground = GROUND_MASSIVE;
+	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
 	ASSERT_TRUE(Used(exit));
 	EXPECT_FALSE(pLevel->IsLoaded());
 	EXPECT_TRUE(ActiveObjects.empty());
 	// Back at his start, ready for the overworld.
-	EXPECT_DOUBLE_EQ(Hero()->posx, Hero()->start_posx);
-	EXPECT_EQ(Hero()->onground, GROUND_NONE);
+	EXPECT_DOUBLE_EQ(hero->posx, hero->start_posx);
+	EXPECT_EQ(hero->onground, GROUND_NONE);
 }
 
 TEST_F(LevelExitTest, MissingDestinationSaysSoAndPlayGoesOn)
 {
 	cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM, "data/levels/missing.txt");
 	PlaceHero(90.0, 160.0);
-	Hero()->onground = GROUND_MASSIVE;
+	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
 	ASSERT_TRUE(Used(exit));
 	EXPECT_NE(output.find("Could not load Level : data/levels/missing.txt\n"), std::string::npos) << output;
@@ -207,7 +197,7 @@ TEST_F(LevelExitTest, DestinationOutsideTheLevelDirectoryIsRefused)
 	for (const char* destination : {"secret.txt", "data/levels/../../secret.txt"}) {
 		cLevelExit* exit = Exit(100.0, 170.0, LEVELEXIT_BEAM, destination);
 		PlaceHero(90.0, 160.0);
-		Hero()->onground = GROUND_MASSIVE;
+		hero->onground = GROUND_MASSIVE;
 		KeyState[SDLK_UP] = 1;
 		ASSERT_TRUE(Used(exit));
 		EXPECT_NE(output.find(std::string("Error : Level ") + destination + " is not inside the level directory"),
@@ -219,9 +209,9 @@ TEST_F(LevelExitTest, DestinationOutsideTheLevelDirectoryIsRefused)
 
 TEST_F(LevelExitTest, ExitFromTheLevelFileLeadsToTheNextLevelInThePass)
 {
-	ASSERT_TRUE(LoadArena("first", "Levelexit 100 70 0 data/levels/next.txt\nGoldpiece 1 1\n"));
+	ASSERT_TRUE(LoadLevel("Levelexit 100 70 0 data/levels/next.txt\nGoldpiece 1 1\n", "first"));
 	PlaceHero(90.0, 160.0);
-	Hero()->onground = GROUND_MASSIVE;
+	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
 	const int retired = RetiredObjectCount();
 	pLevel->Draw(LEVELDRAW_UPDATE);
@@ -236,7 +226,7 @@ TEST_F(LevelExitTest, OtherExitTypesNeverStart)
 {
 	cLevelExit* exit = Exit(100.0, 200.0, 2);
 	PlaceHero(100.0, 170.0);
-	Hero()->onground = GROUND_MASSIVE;
+	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
 	KeyState[SDLK_DOWN] = 1;
 	EXPECT_FALSE(Used(exit));

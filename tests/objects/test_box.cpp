@@ -17,8 +17,9 @@
 #include "level/level.h"
 #include "objects/box.h"
 #include "objects/goldpiece.h"
-#include "objects/play_test.h"
 #include "objects/powerup.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ public:
 
 enum BoxKind { GOLD, BONUS, SPIN };
 
-class BoxTest : public PlayTest {
+class BoxTest : public LevelInPlay {
 protected:
 	cSprite* MakeBox(BoxKind kind, int bonus_type = TYPE_BONUSBOX_AUTO)
 	{
@@ -132,18 +133,12 @@ TEST_F(BoxTest, GoldBoxBumpRisesReturnsAndRewardsTheFlyingPiece)
 	EXPECT_EQ(hero->points, 50);
 }
 
-struct UsedCase {
-	const char* name;
+struct UsedCase : NamedCase {
 	BoxKind kind;
 	int direction;  // DIR_UP from the hero, else a shell's direction
 	bool on_screen;
 	int tocks;
 };
-
-void PrintTo(const UsedCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class UsedBoxTest : public BoxTest, public testing::WithParamInterface<UsedCase> {};
 
@@ -186,18 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
 	                UsedCase{"bonus_bumped_unseen", BONUS, DIR_UP, false, 0},
 	                UsedCase{"bonus_shell_unseen", BONUS, DIR_RIGHT, false, 0}));
 
-struct ItemCase {
-	const char* name;
+struct ItemCase : NamedCase {
 	int box_type;
 	int pobbin_type;
 	int stored;
 	int item;
 };
-
-void PrintTo(const ItemCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class BonusItemTest : public BoxTest, public testing::WithParamInterface<ItemCase> {};
 
@@ -263,19 +252,13 @@ TEST_F(BoxTest, BonusItemRisesAndJoinsTheLevelStandingOnTheBox)
 	EXPECT_LT(BOX_Y - 3.1 * updates, box->posy - ITEM_SIZE);
 }
 
-struct TopCase {
-	const char* name;
+struct TopCase : NamedCase {
 	BoxKind kind;
 	int direction;  // DIR_UP from the hero, else a shell's direction
 	bool piranha;
 	double enemy_x, enemy_y;
 	bool killed;
 };
-
-void PrintTo(const TopCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class BoxTopTest : public BoxTest, public testing::WithParamInterface<TopCase> {};
 

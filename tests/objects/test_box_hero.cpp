@@ -7,10 +7,10 @@
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/box.h"
-#include "objects/play_test.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
 #include "objects/powerup.h"
+#include "support/play_fixture.h"
 
 namespace {
 

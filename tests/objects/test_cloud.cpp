@@ -8,11 +8,12 @@
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/cloud.h"
-#include "objects/play_test.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class CloudTest : public PlayTest {
+class CloudTest : public LevelInPlay {
 protected:
 	// A cloud from a level file, about to start drifting right at 6 a frame.
 	cCloud* LoadDriftingCloud(const std::string& extra = "")
@@ -78,18 +79,12 @@ TEST_F(CloudTest, RestsDriftsAndEndsItsCycleWithTheMiddleImage)
 	EXPECT_LT(turns, 35);
 }
 
-struct RideCase {
-	const char* name;
+struct RideCase : NamedCase {
 	double hero_y;
 	double hero_x;
 	bool wall;
 	bool carried;
 };
-
-void PrintTo(const RideCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class CloudRideTest : public CloudTest, public testing::WithParamInterface<RideCase> {};
 

@@ -15,23 +15,24 @@
 #include "enemies/skwib.h"
 #include "level/level.h"
 #include "objects/fireball.h"
-#include "support/arena_fixture.h"
+#include "support/play_fixture.h"
 #include "support/png.h"
 
 namespace {
 
-class FireballTest : public ArenaTest {
+class FireballTest : public LevelInPlay {
 protected:
+	FireballTest() : LevelInPlay(SMALL_HERO) {}
 	void SetUp() override
 	{
-		ArenaTest::SetUp();
-		Hero()->pobbin_type = POBBIN_FIRE;
+		LevelInPlay::SetUp();
+		hero->pobbin_type = POBBIN_FIRE;
 		PlaceHero(100.0, 100.0, 20, 40);
 	}
 	cFireball* Ball(double x, double y, double velx, double vely = 0.0)
 	{
-		Hero()->fireballs.push_back(new cFireball(x, y, velx, vely));
-		return Hero()->fireballs.back();
+		hero->fireballs.push_back(new cFireball(x, y, velx, vely));
+		return hero->fireballs.back();
 	}
 };
 
@@ -53,13 +54,13 @@ class Throws : public FireballTest, public testing::WithParamInterface<ThrowCase
 TEST_P(Throws, OnlyAFireHeroStandingUpThrows)
 {
 	const ThrowCase& c = GetParam();
-	Hero()->pobbin_type = c.pobbin_type;
-	Hero()->ducked = c.ducked;
+	hero->pobbin_type = c.pobbin_type;
+	hero->ducked = c.ducked;
 	for (int i = 0; i < c.flying; ++i) {
 		Ball(500.0, 100.0, 17.0);
 	}
-	Hero()->ThrowFireball(c.mode);
-	EXPECT_EQ(static_cast<int>(Hero()->fireballs.size()), c.after);
+	hero->ThrowFireball(c.mode);
+	EXPECT_EQ(static_cast<int>(hero->fireballs.size()), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fireball, Throws,
@@ -72,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Fireball, Throws,
 TEST_F(FireballTest, SingleThrowStartsAtTheHandInHisDirection)
 {
 	StdoutCapture out;
-	Hero()->direction = DIR_RIGHT;
-	Hero()->ThrowFireball(0);
-	Hero()->direction = DIR_LEFT;
-	Hero()->ThrowFireball(0);
+	hero->direction = DIR_RIGHT;
+	hero->ThrowFireball(0);
+	hero->direction = DIR_LEFT;
+	hero->ThrowFireball(0);
 	EXPECT_TRUE(Played(out.Text(), "data/sounds/fireball_1.ogg"));
-	ASSERT_EQ(Hero()->fireballs.size(), 2u);
-	const cFireball* right = Hero()->fireballs[0];
-	const cFireball* left = Hero()->fireballs[1];
+	ASSERT_EQ(hero->fireballs.size(), 2u);
+	const cFireball* right = hero->fireballs[0];
+	const cFireball* left = hero->fireballs[1];
 	EXPECT_DOUBLE_EQ(right->posx, 120.0);
 	EXPECT_DOUBLE_EQ(right->posy, 145.0);
 	EXPECT_DOUBLE_EQ(right->velx, 17.0);
@@ -94,13 +95,13 @@ TEST_F(FireballTest, RingFansTenFireballsOverTheUpperHalf)
 {
 	StdoutCapture out;
 	const size_t animations = pAnimationManager->animations.size();
-	Hero()->ThrowFireball(1);
+	hero->ThrowFireball(1);
 	EXPECT_TRUE(Played(out.Text(), "data/sounds/fireball_2.ogg"));
 	EXPECT_EQ(pAnimationManager->animations.size(), animations + 1);
-	ASSERT_EQ(Hero()->fireballs.size(), 10u);
+	ASSERT_EQ(hero->fireballs.size(), 10u);
 	for (int i = 0; i < 10; ++i) {
 		const double angle = (-162.0 + 18.0 * i) * M_PI / 180.0;
-		const cFireball* ball = Hero()->fireballs[i];
+		const cFireball* ball = hero->fireballs[i];
 		const double vx = std::cos(angle) * 15.0;
 		const double vy = std::sin(angle) * 15.0;
 		EXPECT_NEAR(ball->velx, vx, 1e-9) << i;
@@ -175,7 +176,7 @@ TEST_F(FireballTest, EndsAtAWallTheLeftEdgeAndFarFromTheHero)
 
 TEST_F(FireballTest, KillsASkwibAndLeavesAGoldPieceTheSaveLeavesOut)
 {
-	ASSERT_TRUE(LoadArena("fire", "Enemy SKWIB 300 100\n"));
+	ASSERT_TRUE(LoadLevel("Enemy SKWIB 300 100\n", "fire"));
 	ASSERT_EQ(EnemyObjects.size(), 1u);
 	cSprite* skwib = EnemyObjects[0];
 	const double x = skwib->posx;
@@ -187,7 +188,7 @@ TEST_F(FireballTest, KillsASkwibAndLeavesAGoldPieceTheSaveLeavesOut)
 	EXPECT_TRUE(ball->dead);
 	EXPECT_TRUE(static_cast<cSkwib*>(skwib)->dead);
 	EXPECT_FALSE(skwib->visible);
-	EXPECT_EQ(Hero()->points, 30);
+	EXPECT_EQ(hero->points, 30);
 	ASSERT_EQ(ActiveObjects.size(), 1u);
 	const cSprite* gold = ActiveObjects[0];
 	EXPECT_EQ(gold->type, TYPE_GOLDPIECE);
@@ -211,7 +212,7 @@ TEST_F(FireballTest, DoesNotHarmTheBullet)
 	EXPECT_FALSE(bullet->dead);
 	EXPECT_TRUE(bullet->visible);
 	EXPECT_TRUE(ActiveObjects.empty());
-	EXPECT_EQ(Hero()->points, 0);
+	EXPECT_EQ(hero->points, 0);
 }
 
 TEST_F(FireballTest, ThrownWithThePadInPlayItKillsASkwibAndIsRemoved)
@@ -219,14 +220,14 @@ TEST_F(FireballTest, ThrownWithThePadInPlayItKillsASkwibAndIsRemoved)
 	// The hero with his real pictures, standing on a floor.
 	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/pixmaps/pobbin", "data/pixmaps/pobbin"), 0);
 	WriteSolidPng("data/pixmaps/tiles/floor.png", 640, 32, 90, 60, 30, 255, true);
-	ASSERT_TRUE(LoadArena("throw", "Sprite tiles/floor.png 0 32 MASSIVE\nEnemy SKWIB 150 48\n"));
-	Hero()->LoadImages(false);
-	Hero()->SetImageNum(1);
-	PlaceHero(100.0, 208.0 - Hero()->rect.h, Hero()->rect.w, Hero()->rect.h);
+	ASSERT_TRUE(LoadLevel("Sprite tiles/floor.png 0 32 MASSIVE\nEnemy SKWIB 150 48\n", "throw"));
+	hero->LoadImages(false);
+	hero->SetImageNum(1);
+	PlaceHero(100.0, 208.0 - hero->rect.h, hero->rect.w, hero->rect.h);
 	for (int i = 0; i < 5; ++i) {
-		Hero()->Update();
+		hero->Update();
 	}
-	ASSERT_NE(Hero()->onground, GROUND_NONE);
+	ASSERT_NE(hero->onground, GROUND_NONE);
 	cSkwib* skwib = dynamic_cast<cSkwib*>(EnemyObjects.at(0));
 	ASSERT_NE(skwib, nullptr);
 	skwib->velx = 0.0;
@@ -234,23 +235,23 @@ TEST_F(FireballTest, ThrownWithThePadInPlayItKillsASkwibAndIsRemoved)
 	pJoystick->held_shoot = true;
 	LevelKeyDown(SDLK_a);
 	pJoystick->held_shoot = false;
-	ASSERT_EQ(Hero()->fireballs.size(), 1u);
+	ASSERT_EQ(hero->fireballs.size(), 1u);
 
 	for (int frame = 0; frame < 30 && !skwib->dead; ++frame) {
 		pLevel->Draw(LEVELDRAW_UPDATE);
-		Hero()->Update();
+		hero->Update();
 	}
 	EXPECT_TRUE(skwib->dead);
-	EXPECT_EQ(Hero()->points, 30);
-	Hero()->Update();
-	EXPECT_TRUE(Hero()->fireballs.empty());
+	EXPECT_EQ(hero->points, 30);
+	hero->Update();
+	EXPECT_TRUE(hero->fireballs.empty());
 }
 
 TEST_F(FireballTest, ClearFireballsEmptiesTheList)
 {
-	Hero()->ThrowFireball(1);
-	Hero()->ClearFireballs();
-	EXPECT_TRUE(Hero()->fireballs.empty());
+	hero->ThrowFireball(1);
+	hero->ClearFireballs();
+	EXPECT_TRUE(hero->fireballs.empty());
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "hud/player_points.h"
 #include "level/level.h"
 #include "objects/goldpiece.h"
-#include "objects/play_test.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class GoldPieceTest : public PlayTest {
+class GoldPieceTest : public LevelInPlay {
 protected:
 	cGoldPiece* Piece(size_t index) { return dynamic_cast<cGoldPiece*>(ObjectAt(ActiveObjects, index)); }
 };

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "objects/play_test.h"
 #include "support/fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "level/level.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ TEST_F(PlayerImageTest, EachPowerStateBuildsItsSixteenSlots)
 	EXPECT_TRUE(pPlayer->images.empty());
 }
 
-struct ChoiceCase {
-	const char* name;
+struct ChoiceCase : NamedCase {
 	int pobbin_type;
 	int state;
 	bool ducked;
@@ -78,8 +78,6 @@ struct ChoiceCase {
 	int direction;
 	int slot;
 };
-
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageChoiceTest : public PlayerImageTest, public testing::WithParamInterface<ChoiceCase> {};
 
@@ -141,16 +139,13 @@ TEST_F(PlayerImageTest, WhileInvincibleTheHeroShowsEverySixthFrame)
 	EXPECT_EQ(LitPixels(100, FLOOR_TOP - SMALL_H, SMALL_W, SMALL_H), SMALL_W * SMALL_H);
 }
 
-struct CameraCase {
-	const char* name;
+struct CameraCase : NamedCase {
 	double posx, posy;
 	double camera_x, camera_y;
 	int mod_up, mod_left, mod_right;
 	bool center_y;
 	double expect_x, expect_y;
 };
-
-void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraTest : public PlayerTest, public testing::WithParamInterface<CameraCase> {};
 

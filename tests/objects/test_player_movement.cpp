@@ -14,6 +14,7 @@
 #include "objects/fireball.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -57,13 +58,10 @@ TEST_F(MovementTest, WalkingAcceleratesToThirteenAndFrictionStopsAtExactlyZero)
 	EXPECT_EQ(pPlayer->velx, 0.0);
 }
 
-struct TurnCase {
-	const char* name;
+struct TurnCase : NamedCase {
 	bool on_ground;
 	double second_step;  // per frame once velx is below 0
 };
-
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class TurnTest : public PlayerTest, public testing::WithParamInterface<TurnCase> {};
 
@@ -91,13 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Hero, TurnTest,
                          testing::Values(TurnCase{"OnTheGround", true, 1.0}, TurnCase{"InTheAir", false, 0.5}));
 
 // Jumping with the key held or let go right after the start.
-struct JumpCase {
-	const char* name;
+struct JumpCase : NamedCase {
 	int held_frames;  // frames the up key stays held from the press on
 	int boost_frames; // frames in PLAYER_JUMP
 };
-
-void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 class JumpHoldTest : public PlayerTest, public testing::WithParamInterface<JumpCase> {};
 

@@ -21,6 +21,7 @@
 #include "objects/player_fixture.h"
 #include "overworld/overworld.h"
 #include "support/events.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ protected:
 	}
 };
 
-struct ItemCase {
-	const char* name;
+struct ItemCase : NamedCase {
 	int from;
 	bool force;
 	bool low_ceiling;
@@ -63,8 +63,6 @@ struct ItemCase {
 	int lives;   // added
 	int points;  // added
 };
-
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 class GetItemTest : public PowerTest, public testing::WithParamInterface<ItemCase> {};
 

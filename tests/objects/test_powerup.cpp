@@ -6,24 +6,19 @@
 #include "core/object_arrays.h"
 #include "hud/player_points.h"
 #include "level/level.h"
-#include "objects/play_test.h"
 #include "objects/powerup.h"
+#include "support/named_case.h"
+#include "support/play_fixture.h"
 
 namespace {
 
-class PowerUpTest : public PlayTest {};
+class PowerUpTest : public LevelInPlay {};
 
-struct TouchCase {
-	const char* name;
+struct TouchCase : NamedCase {
 	int type;
 	int points;
 	int points_dy;
 };
-
-void PrintTo(const TouchCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class PowerUpTouchTest : public PowerUpTest, public testing::WithParamInterface<TouchCase> {};
 

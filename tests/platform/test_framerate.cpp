@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/framerate.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -19,15 +20,12 @@ Uint32 FakeTicks()
 
 void FakeDelay(Uint32) { ++delays; }
 
-struct FrameCase {
-	const char* name;
+struct FrameCase : NamedCase {
 	Uint32 last;
 	std::vector<Uint32> now;  // what the clock answers, in order
 	double speed_factor;
 	int delays;
 };
-
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class FramerateTest : public testing::TestWithParam<FrameCase> {};
 

@@ -11,6 +11,7 @@
 #include "platform/globals.h"
 #include "platform/preferences.h"
 #include "support/fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -43,17 +44,11 @@ Fields FieldsOf(const cPreferences& p)
 	        {"level_dir", p.level_dir}};
 }
 
-struct LineCase {
-	const char* name;
+struct LineCase : NamedCase {
 	std::string file;
 	Fields changed; // the fields that differ from the defaults afterwards
 	std::string output;
 };
-
-void PrintTo(const LineCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class PreferenceLines : public testing::TestWithParam<LineCase> {};
 

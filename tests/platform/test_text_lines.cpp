@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "platform/text_lines.h"
+#include "support/named_case.h"
 
 namespace {
 
 using Lines = std::vector<std::pair<int, std::string>>;
 
-struct ReadCase {
-	const char* name;
+struct ReadCase : NamedCase {
 	std::string file;
 	cTextLineRules rules;
 	Lines expected;
 	bool complete; // no over-long line ended the reading
 };
-
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
 
 class TextLinesRead : public testing::TestWithParam<ReadCase> {};
 

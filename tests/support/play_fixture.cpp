@@ -1,13 +1,13 @@
-#include "objects/play_test.h"
+#include "support/play_fixture.h"
 
 #include <sys/stat.h>
 
+#include "core/object_arrays.h"
+#include "level/level.h"
+#include "level/level_fixture.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
-#include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/video.h"
-#include "level/level.h"
 #include "support/png.h"
 
 void WritePlayPictures()
@@ -61,11 +61,51 @@ void WritePlayPictures()
 	}
 }
 
-void PlayTest::SetUp()
+static void Picture(const std::string& name, int w, int h)
+{
+	WriteSolidPng("data/pixmaps/" + name, w, h, 0, 200, 0, 255, true);
+}
+
+// The enemies the object tests leave out, and the fireball.
+static void WriteEnemyPictures()
+{
+	const std::string turtle = "enemy/turtle/red/";
+	for (const char* name : {"shell_m1r.png", "shell_m2r.png", "shell_m3r.png", "shell_lr.png", "shell_rr.png",
+	                         "shell_d.png"}) {
+		Picture(turtle + name, 16, 14);
+	}
+	for (const char* name : {"turtle_l1r.png", "turtle_l2r.png", "turtle_r1r.png", "turtle_r2r.png",
+	                         "turtle_m1r.png", "turtle_m2r.png"}) {
+		Picture(turtle + name, 16, 24);
+	}
+	for (const char* side : {"l", "r"}) {
+		const std::string rex = std::string("enemy/rex/") + side;
+		Picture(rex + "1.png", 20, 30);
+		Picture(rex + "2.png", 20, 30);
+		Picture(rex + "3.png", 16, 20);
+		Picture(rex + "4.png", 16, 20);
+		Picture(rex + "d.png", 20, 10);
+	}
+	for (const char* name : {"c1.png", "c2.png", "o1.png", "o2.png"}) {
+		Picture(std::string("enemy/jpiranha/") + name, 16, 32);
+	}
+	Picture("enemy/dartle/l.png", 16, 16);
+	Picture("enemy/dartle/r.png", 16, 16);
+	for (const char* name : {"1.png", "2.png", "3.png", "4.png"}) {
+		Picture(std::string("animation/fireball_1/") + name, 8, 8);
+	}
+}
+
+void LevelInPlay::SetUp()
 {
 	ASSERT_TRUE(OpenGameFonts());
+	// The 8 x 8 pictures first: the sized ones replace some of them.
+	WriteObjectImages();
+	WriteEnemyPictures();
 	WritePlayPictures();
 	mkdir("data/levels", 0755);
+	mkdir("data/music", 0755);
+	mkdir("data/music/land", 0755);
 	GameTest::SetUp();
 	delete pPlayer;
 	hero = new cSpyPlayer();
@@ -80,14 +120,24 @@ void PlayTest::SetUp()
 		return;
 	}
 	// Far from everything unless a test puts him somewhere.
-	PlaceHero(120.0, -500.0);
+	PlaceHero(1000.0, 0.0);
 }
 
-bool PlayTest::LoadLevel(const std::string& text, const std::string& name)
+void LevelInPlay::TearDown()
+{
+	if (hero) {
+		hero->on_hurt = nullptr;
+	}
+	GameTest::TearDown();
+}
+
+bool LevelInPlay::LoadLevel(const std::string& text, const std::string& name)
 {
 	const std::string path = "data/levels/" + name + ".txt";
 	WriteFile(path, text);
-	return pLevel->Load(path);
+	const bool loaded = pLevel->Load(path);
+	Framerate.SpeedFactor = 1.0;
+	return loaded;
 }
 
 std::string At(double x, double y)
@@ -95,7 +145,12 @@ std::string At(double x, double y)
 	return std::to_string(static_cast<int>(x)) + " " + std::to_string(240 - static_cast<int>(y));
 }
 
-void PlayTest::Frames(int n)
+bool Played(const std::string& output, const std::string& name)
+{
+	return SoundsAsked(output, name) > 0;
+}
+
+void LevelInPlay::Frames(int n)
 {
 	for (int i = 0; i < n; ++i) {
 		Framerate.SpeedFactor = 1.0;
@@ -103,15 +158,26 @@ void PlayTest::Frames(int n)
 	}
 }
 
-void PlayTest::PlaceHero(double x, double y, int w, int h)
+void LevelInPlay::PlaceHero(double x, double y, int w, int h)
 {
-	PlaceSprite(hero, x, y, w, h);
+	PlaceSprite(hero, x, y, w < 0 ? hero_size_.w : w, h < 0 ? hero_size_.h : h);
+	hero->velx = 0.0;
+	hero->vely = 0.0;
 }
 
-cSprite* PlayTest::AddTile(double x, double y)
+cSprite* LevelInPlay::AddTile(double x, double y)
 {
 	cSprite* tile = new cSprite(GetImage("tiles/ground.png"), x, y);
 	tile->massive = true;
 	AddMassiveObject(tile);
 	return tile;
+}
+
+cSprite* LevelInPlay::Block(double x, double y, int w, int h)
+{
+	cSprite* block = new cSprite(nullptr, x, y);
+	block->rect.w = static_cast<Uint16>(w);
+	block->rect.h = static_cast<Uint16>(h);
+	AddMassiveObject(block);
+	return block;
 }
