@@ -56,7 +56,12 @@ bool cLevel::Load(std::string path)
 	if (path.size() < 3) {
 		return false;
 	}
-	std::ifstream file(path, std::ios::binary);
+	// Only a regular file is a level: a folder would open and read as an
+	// empty level, and a fifo would never answer.
+	std::ifstream file;
+	if (FileExists(path)) {
+		file.open(path, std::ios::binary);
+	}
 	if (!file.is_open()) {
 		printf("Could not load Level : %s\n", path.c_str());
 		return false;

@@ -111,8 +111,21 @@ TEST(CommandLine, HelpAndVersion)
 	EXPECT_NE(access("preferences.ini", F_OK), 0);
 }
 
+TEST(CommandLine, MissingWorldListEndsTheGameWithCode2)
+{
+	std::string output;
+	EXPECT_EQ(RunGameBinary({}, &output), 2);
+	EXPECT_NE(output.find("Error : Couldn't open Overworlds description file : data/world/worlds.txt\n"),
+	          std::string::npos)
+		<< output;
+	// The exit handler ran: the preferences were written.
+	EXPECT_EQ(access("preferences.ini", F_OK), 0);
+}
+
 TEST(CommandLine, MissingFontIsFatalWithFailureCode)
 {
+	ASSERT_EQ(mkdir("data", 0755), 0);
+	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/world", "data/world"), 0);
 	std::string output;
 	EXPECT_EQ(RunGameBinary({}, &output), 1);
 	EXPECT_NE(output.find("Error : Font loading failed\n"), std::string::npos) << output;

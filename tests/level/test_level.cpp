@@ -428,6 +428,7 @@ TEST(LevelCommandLine, NamedLevelIsPlayedUntilQuit)
 {
 	ASSERT_EQ(mkdir("data", 0755), 0);
 	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/font", "data/font"), 0);
+	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/world", "data/world"), 0);
 	WriteSolidPng("data/pixmaps/tiles/a.png", 8, 8, 255, 0, 0, 255, true);
 	WriteFile("own.txt", "Sprite tiles/a.png 0 240 MASSIVE\nMooon 1\n");
 

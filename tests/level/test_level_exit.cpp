@@ -13,6 +13,7 @@
 #include "platform/video.h"
 #include "level/level.h"
 #include "level/level_exit.h"
+#include "support/events.h"
 #include "support/named_case.h"
 #include "support/play_fixture.h"
 
@@ -168,7 +169,9 @@ TEST_F(LevelExitTest, ExitWithoutDestinationFinishesTheLevel)
 	PlaceHero(90.0, 160.0);
 	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
+	PushPadButton(PAD_BACK, true);  // off the map again at once
 	ASSERT_TRUE(Used(exit));
+	EXPECT_EQ(GameMode, MODE_LEVEL);  // the overworld's loop ran and was left
 	EXPECT_FALSE(pLevel->IsLoaded());
 	EXPECT_TRUE(ActiveObjects.empty());
 	// Back at his start, ready for the overworld.

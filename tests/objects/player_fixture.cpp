@@ -10,6 +10,7 @@
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "platform/joystick.h"
 #include "support/events.h"
 #include "support/png.h"
 
@@ -122,6 +123,11 @@ void PlayerTest::Frame()
 	PollEvents();
 	UpdateHeldKeys();
 	Framerate.SpeedFactor = 1.0;
+	// Without a level the frame runs the overworld's loop: the player backs
+	// out of the map at once (into the main menu, which returns).
+	if (!pLevel->IsLoaded()) {
+		PushPadButton(PAD_BACK, true);
+	}
 	UpdateGame();
 }
 

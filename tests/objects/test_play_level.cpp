@@ -14,6 +14,7 @@ TEST(PlayLevelCommandLine, SkwibsGoldCloudsBoxesAndPowerUpsPlayUntilQuit)
 {
 	ASSERT_EQ(mkdir("data", 0755), 0);
 	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/font", "data/font"), 0);
+	ASSERT_EQ(symlink(QB_SOURCE_DIR "/data/world", "data/world"), 0);
 	WritePlayPictures();
 
 	std::string level = "Player " + At(120, 100) + "\n";

@@ -20,6 +20,7 @@
 #include "objects/player.h"
 #include "objects/player_fixture.h"
 #include "overworld/overworld.h"
+#include "platform/joystick.h"
 #include "support/events.h"
 #include "support/named_case.h"
 
@@ -287,7 +288,7 @@ TEST_F(PowerTest, TheLastLifeEndsInGameOverAndANewGame)
 	EXPECT_DOUBLE_EQ(pPlayer->posx, 40.0);
 	EXPECT_EQ(pOverworld->normal_progress, -1);
 	EXPECT_EQ(pOverworld->hidden_progress, 0);
-	EXPECT_EQ(pOverworld->current_waypoint, -2);
+	EXPECT_EQ(pOverworld->current_waypoint, 0);  // put back on the first waypoint
 	EXPECT_EQ(pOverworld->world, 0);
 	for (int i = 0; i < cOverworld::MAX_WAYPOINTS; ++i) {
 		EXPECT_FALSE(pOverworld->waypoints[i]->access) << i;
@@ -341,7 +342,9 @@ TEST_F(PowerTest, FinishingTheLevelUnloadsItAndResetsTheHero)
 	CameraX = 50.0;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	pItemBox->Release();
+	PushPadButton(PAD_BACK, true);  // off the map again at once
 	pPlayer->FinishLevel();
+	EXPECT_EQ(GameMode, MODE_LEVEL);  // the overworld's loop ran and was left
 	EXPECT_FALSE(pLevel->IsLoaded());
 	EXPECT_DOUBLE_EQ(pPlayer->posx, 40.0);
 	EXPECT_DOUBLE_EQ(CameraX, 0.0);
