@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quillbrook and either starts it or runs the test suite.
 #   bash build.sh run [ARGS...]   optimised build, then start the game from the repository root
-#                                 (without arguments in the first level, data/levels/pelm_1.txt)
+#                                 (a level file as argument starts in that level)
 #   bash build.sh test            sanitizer build, then every test through CTest
 #   bash build.sh bench [LEVEL...] optimised build, then the frame-cost benchmark: wall time per
 #                                 frame, and instructions per frame under callgrind
@@ -39,10 +39,6 @@ case "$mode" in
   run)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build -j "$jobs"
-    # Until the menus and the overworld lead into the levels, start in the first one.
-    if [ $# -eq 0 ]; then
-      set -- data/levels/pelm_1.txt
-    fi
     exec ./build/quillbrook "$@"
     ;;
   test)
