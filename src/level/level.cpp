@@ -193,20 +193,10 @@ bool cLevel::IsInsideLevelDir(const std::string& path)
 	if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) {
 		return false;
 	}
-	// No part of the rest may climb out again.
-	const std::string rest = path.substr(prefix.size());
-	size_t start = 0;
-	while (start <= rest.size()) {
-		size_t end = rest.find('/', start);
-		if (end == std::string::npos) {
-			end = rest.size();
-		}
-		if (rest.compare(start, end - start, "..") == 0 && end - start == 2) {
-			return false;
-		}
-		start = end + 1;
-	}
-	return true;
+	// No part of the rest may climb out again ("//" is the same folder).
+	std::string rest = path.substr(prefix.size());
+	rest.erase(0, rest.find_first_not_of('/') == std::string::npos ? rest.size() : rest.find_first_not_of('/'));
+	return IsRelativeInside(rest);
 }
 
 bool cLevel::MayWrite(const std::string& path) const

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/helpers.h"
 #include "platform/globals.h"
 #include "platform/image_manager.h"
@@ -83,7 +84,12 @@ void cLevel::PrintNumberError(const std::string& token, int line_number) const
 int cLevel::ParseLine(std::string line, int line_number)
 {
 	std::string cleaned;
-	if (!CleanTextLine(line, LevelLineRules, cleaned)) {
+	bool bad = false;
+	if (!CleanTextLine(line, LevelLineRules, cleaned, &bad)) {
+		if (bad) {
+			PrintLinePrefix(line_number, false);
+			printf("%s\n", NUL_LINE_MESSAGE);
+		}
 		return 0;
 	}
 	// A line of nothing but blanks is empty once cleaned: skipped like a short one.
@@ -187,11 +193,25 @@ struct cLevel::LineReader {
 		return (this->*c.handler)();
 	}
 
+	// Names from the file stay inside the game's data; others refuse the line.
+	bool InsideData(const std::string& name, bool long_form) const
+	{
+		if (IsRelativeInside(name)) {
+			return true;
+		}
+		level.PrintLinePrefix(line_number, long_form);
+		printf("%s is not a file inside the game's data\n", Tok(1).c_str());
+		return false;
+	}
+
 	int Sprite()
 	{
 		std::string path = Tok(1);
 		const size_t first = path.find_first_not_of('/');
 		path.erase(0, first == std::string::npos ? path.size() : first);
+		if (!InsideData(path, false)) {
+			return 0;
+		}
 		if (!Contains(path, "data/pixmaps")) {
 			path.insert(0, "data/pixmaps/");
 		}
@@ -329,6 +349,11 @@ struct cLevel::LineReader {
 		const double y = Y(2);
 		if (count >= 4) {
 			const std::string destination = count == 5 ? Tok(4) : std::string();
+			if (!destination.empty() && !IsRelativeInside(destination)) {
+				level.PrintLinePrefix(line_number, false);
+				printf("%s is not a file inside the game's data\n", destination.c_str());
+				return 0;
+			}
 			AddActiveObject(new cLevelExit(x, y, StringToInt(Tok(3)), destination));
 			return 1;
 		}
@@ -376,6 +401,9 @@ struct cLevel::LineReader {
 		if (Tok(1).size() < 3) {
 			level.PrintLinePrefix(line_number, true);
 			printf("No valid Music file\n");
+			return 0;
+		}
+		if (!InsideData(Tok(1), true)) {
 			return 0;
 		}
 		std::string path = Tok(1);
@@ -440,6 +468,9 @@ struct cLevel::LineReader {
 		if (name.size() < 3) {
 			level.PrintLinePrefix(line_number, true);
 			printf("Not a valid Background_image_1 file\n");
+			return 0;
+		}
+		if (!InsideData(name, true)) {
 			return 0;
 		}
 		std::string test_path = name;
@@ -559,7 +590,35 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		printf("Unknown Command : %s\n", tokens[0].c_str());
 		return 0;
 	}
-	return reader.Run(*command);
+	ObjectList* const lists[] = {&MassiveObjects, &PassiveObjects, &EnemyObjects, &ActiveObjects};
+	size_t before[4];
+	for (int i = 0; i < 4; ++i) {
+		before[i] = lists[i]->size();
+	}
+	const int result = reader.Run(*command);
+	// Rectangles hold 16-bit positions: an object past them would be drawn
+	// and tested at the edge, piled on every other one there.
+	bool refused = false;
+	for (int i = 0; i < 4; ++i) {
+		ObjectList& list = *lists[i];
+		for (size_t k = before[i]; k < list.size();) {
+			cSprite* obj = list[k];
+			if (obj->posx >= -32768.0 && obj->posx + obj->rect.w <= 32767.0 && obj->posy >= -32768.0 &&
+			    obj->posy + obj->rect.h <= 32767.0) {
+				++k;
+				continue;
+			}
+			list.erase(list.begin() + static_cast<long>(k));
+			RetireObject(obj);
+			refused = true;
+		}
+	}
+	if (refused) {
+		PrintLinePrefix(line_number, false);
+		printf("%s lies outside the positions a level can hold ( -32768 to 32767 )\n", tokens[0].c_str());
+		return 0;
+	}
+	return result;
 }
 
 bool cLevel::ParseColor(const std::vector<std::string>& tokens, unsigned int count, int line_number, cColor& out)
@@ -640,7 +699,11 @@ static std::string TileImageName(const cSprite* sprite)
 
 static int StartX(const cSprite* sprite)
 {
-	return static_cast<int>(sprite->start_posx);
+	const double x = std::trunc(sprite->start_posx);
+	if (!(x > INT_MIN)) {
+		return INT_MIN;
+	}
+	return x >= INT_MAX ? INT_MAX : static_cast<int>(x);
 }
 
 static int StartY(const cSprite* sprite)
@@ -655,7 +718,10 @@ std::string cLevel::WriteText() const
 	AddLine(out, Format("### Level Saved on the %s\n", GetTimeString().c_str()));
 	AddLine(out, Format("Levelengine_version %d\n\n", 1));
 
-	const std::string music_name = CutFront(music, 11);
+	// The music folder is cut only from the front, and only when a name is
+	// left: the reader takes a name holding it anywhere as a whole path.
+	const std::string music_name =
+		music.compare(0, 11, "data/music/") == 0 && music.size() > 11 ? music.substr(11) : music;
 	if (music_name != "land/land_1.ogg") {
 		AddLine(out, Format("Music %s\n", music_name.c_str()));
 	}

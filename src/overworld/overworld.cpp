@@ -11,6 +11,7 @@
 #include "core/sprite.h"
 #include "hud/hud_manager.h"
 #include "overworld/world_pobbin.h"
+#include "platform/files.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
@@ -32,35 +33,19 @@ int ScreenH()
 }
 
 // Lines of nothing but blanks, tabs and carriage returns are empty once
-// cleaned: skipped like short ones.
-bool CleanLine(const std::string& line, const cTextLineRules& rules, std::vector<std::string>* tokens)
+// cleaned: skipped like short ones. A refused line is reported with the file.
+bool CleanLine(const std::string& line, const cTextLineRules& rules, std::vector<std::string>* tokens,
+               const std::string& file, int line_number)
 {
 	std::string cleaned;
-	if (!CleanTextLine(line, rules, cleaned) || cleaned.empty()) {
+	bool bad = false;
+	if (!CleanTextLine(line, rules, cleaned, &bad) || cleaned.empty()) {
+		if (bad) {
+			printf("%s : line %d Error : %s\n", file.c_str(), line_number, NUL_LINE_MESSAGE);
+		}
 		return false;
 	}
 	*tokens = SplitTokens(cleaned);
-	return true;
-}
-
-// A name from a world file names a file inside the game's data: relative,
-// with no ".." part.
-bool IsDataName(const std::string& name)
-{
-	if (name.empty() || name[0] == '/') {
-		return false;
-	}
-	size_t start = 0;
-	while (start <= name.size()) {
-		size_t end = name.find('/', start);
-		if (end == std::string::npos) {
-			end = name.size();
-		}
-		if (name.compare(start, end - start, "..") == 0 && end - start == 2) {
-			return false;
-		}
-		start = end + 1;
-	}
 	return true;
 }
 
@@ -252,7 +237,7 @@ void cWorldList::Load()
 bool cWorldList::ParseLine(const std::string& line, int line_number)
 {
 	std::vector<std::string> tokens;
-	if (!CleanLine(line, WorldListLineRules, &tokens)) {
+	if (!CleanLine(line, WorldListLineRules, &tokens, WORLD_LIST_FILE, line_number)) {
 		return false;
 	}
 	return ParseCommand(tokens, static_cast<int>(tokens.size()), line_number);
@@ -274,7 +259,7 @@ bool cWorldList::ParseCommand(const std::vector<std::string>& tokens, int count,
 		return false;
 	}
 	const std::string path = std::string(WORLD_DIR) + "/" + tokens[1] + "/world.txt";
-	if (!IsDataName(tokens[1]) || !FileExists(path)) {
+	if (!IsRelativeInside(tokens[1]) || !FileExists(path)) {
 		printf("%s : line %d Error : \n", WORLD_LIST_FILE, line_number);
 		printf("Line %d, error : %s %s\n", line_number, path.c_str(), "is not a valid Overworld");
 		return false;
@@ -378,7 +363,7 @@ bool cOverworld::Load(int world_number)
 bool cOverworld::ParseLine(const std::string& line, int line_number)
 {
 	std::vector<std::string> tokens;
-	if (!CleanLine(line, WorldLineRules, &tokens)) {
+	if (!CleanLine(line, WorldLineRules, &tokens, reading_path_, line_number)) {
 		return false;
 	}
 	return ParseCommand(tokens, static_cast<int>(tokens.size()), line_number);
@@ -406,7 +391,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 			return false;
 		}
 		const std::string& name = tokens[1];
-		if (!IsDataName(name) || !FileExists("data/pixmaps/world/overworlds/" + name)) {
+		if (!IsRelativeInside(name) || !FileExists("data/pixmaps/world/overworlds/" + name)) {
 			PrintError(line_number, name, "file not found");
 			return false;
 		}
@@ -451,7 +436,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 				return false;
 			}
 		}
-		if (!IsDataName(tokens[4])) {
+		if (!IsRelativeInside(tokens[4])) {
 			PrintError(line_number, tokens[4], "is not a level inside the level directory");
 			return false;
 		}

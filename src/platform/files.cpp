@@ -65,6 +65,59 @@ bool WriteFileReplacing(const std::string& path, const std::string& text, std::s
 	return true;
 }
 
+int ReadWholeFile(const std::string& path, std::string* text)
+{
+	struct stat st;
+	if (stat(path.c_str(), &st) != 0) {
+		return errno;
+	}
+	if (!S_ISREG(st.st_mode)) {
+		return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+	}
+	const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+	if (fd < 0) {
+		return errno;
+	}
+	text->clear();
+	char buffer[4096];
+	for (;;) {
+		const ssize_t n = read(fd, buffer, sizeof(buffer));
+		if (n < 0) {
+			if (errno == EINTR) {
+				continue;
+			}
+			const int code = errno;
+			close(fd);
+			return code;
+		}
+		if (n == 0) {
+			break;
+		}
+		text->append(buffer, static_cast<size_t>(n));
+	}
+	close(fd);
+	return 0;
+}
+
+bool IsRelativeInside(const std::string& name)
+{
+	if (name.empty() || name[0] == '/') {
+		return false;
+	}
+	size_t start = 0;
+	while (start <= name.size()) {
+		size_t end = name.find('/', start);
+		if (end == std::string::npos) {
+			end = name.size();
+		}
+		if (end - start == 2 && name.compare(start, 2, "..") == 0) {
+			return false;
+		}
+		start = end + 1;
+	}
+	return true;
+}
+
 bool IsSymlink(const std::string& path)
 {
 	struct stat st;

@@ -13,6 +13,14 @@
 // temporary file is removed and *error (when given) holds the reason.
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* error);
 
+// Reads a regular file whole into *text; 0, or the errno of what failed
+// (EISDIR, or EINVAL for a file that is not a regular one, is never opened).
+int ReadWholeFile(const std::string& path, std::string* text);
+
+// A name from a file that stays inside the folder it is put under: not
+// empty, not absolute, and no part of it is "..".
+bool IsRelativeInside(const std::string& name);
+
 // The path names a symbolic link (dangling or not).
 bool IsSymlink(const std::string& path);
 

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 #include <variant>
 
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/helpers.h"
 #include "platform/globals.h"
 #include "platform/text_lines.h"
@@ -99,7 +101,7 @@ const PreferenceSetting cPreferences::kSettings[] = {
 	Text("level_dir", &P::level_dir, 3, "data/levels", kDirectories, 0),
 };
 
-cPreferences::cPreferences() : audio_off_for_run_(false), joy_off_for_run_(false)
+cPreferences::cPreferences() : audio_off_for_run_(false), joy_off_for_run_(false), keep_file_(false)
 {
 	Default();
 	KeepChoices();
@@ -138,15 +140,22 @@ bool cPreferences::Load()
 {
 	Default();
 	KeepChoices();
-	if (!FileExists(kPreferencesFile)) {
+	keep_file_ = false;
+	// Only a file that is not there is "not found"; one that cannot be read
+	// is reported and kept.
+	struct stat st;
+	if (stat(kPreferencesFile, &st) != 0 && errno == ENOENT) {
 		puts("No Preferences found");
 		return false;
 	}
-	std::ifstream file(kPreferencesFile);
-	if (!file) {
-		printf("Couldn't open preferences file : %s\n", kPreferencesFile);
+	std::string text;
+	const int reason = ReadWholeFile(kPreferencesFile, &text);
+	if (reason != 0) {
+		printf("Couldn't open preferences file : %s\nReason : %s\n", kPreferencesFile, strerror(reason));
+		keep_file_ = true;
 		return false;
 	}
+	std::istringstream file(text);
 	ReadRawTextLines(file, PreferencesLineRules,
 	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
 	KeepChoices();
@@ -156,7 +165,11 @@ bool cPreferences::Load()
 void cPreferences::ParseLine(std::string line, int line_number)
 {
 	std::string cleaned;
-	if (!CleanTextLine(line, PreferencesLineRules, cleaned)) {
+	bool bad = false;
+	if (!CleanTextLine(line, PreferencesLineRules, cleaned, &bad)) {
+		if (bad) {
+			printf("%s : line %d Error : %s\n", kPreferencesFile, line_number, NUL_LINE_MESSAGE);
+		}
 		return;
 	}
 	const std::vector<std::string> tokens = SplitTokens(cleaned, true);
@@ -259,24 +272,13 @@ std::string cPreferences::SavedText(const PreferenceSetting& setting) const
 void cPreferences::Save()
 {
 	GetAudioFlags();
-
-	// Written beside the real file and renamed over it only when complete.
-	char temp_name[] = "preferences.ini.XXXXXX";
-	const int fd = mkstemp(temp_name);
-	FILE* file = fd >= 0 ? fdopen(fd, "w") : nullptr;
-	if (!file) {
-		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile, strerror(errno));
-		if (fd >= 0) {
-			close(fd);
-			unlink(temp_name);
-		}
+	if (keep_file_) {
+		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile,
+		       "it could not be read at start-up and is kept as it is");
 		return;
 	}
-	// mkstemp makes the file private: give it the old file's rights, or the usual ones.
-	struct stat old_file;
-	fchmod(fd, stat(kPreferencesFile, &old_file) == 0 ? (old_file.st_mode & 07777) : 0644);
 
-	fprintf(file, "### Preferences file V.%s from %s V.%s #### \n\n", "1.2", PRODUCT_NAME, GAME_VERSION);
+	std::string text = "### Preferences file V.1.2 from " PRODUCT_NAME " V." GAME_VERSION " #### \n\n";
 	// Each section under its heading, its settings by place.
 	std::vector<const PreferenceSetting*> by_place;
 	for (const PreferenceSetting& setting : kSettings) {
@@ -285,21 +287,17 @@ void cPreferences::Save()
 	std::sort(by_place.begin(), by_place.end(),
 	          [](const PreferenceSetting* a, const PreferenceSetting* b) { return a->place < b->place; });
 	for (int section = 0; section < kSectionCount; ++section) {
-		fprintf(file, "# %s : \n", kHeadings[section]);
+		text += std::string("# ") + kHeadings[section] + " : \n";
 		for (const PreferenceSetting* setting : by_place) {
 			if (setting->section == section) {
-				fprintf(file, "%s %s\n", setting->name, SavedText(*setting).c_str());
+				text += std::string(setting->name) + " " + SavedText(*setting) + "\n";
 			}
 		}
-		fprintf(file, "\n");
+		text += "\n";
 	}
 
-	const bool written = fflush(file) == 0 && !ferror(file) && fsync(fd) == 0;
-	const int write_errno = errno;
-	const bool closed = fclose(file) == 0;
-	if (!written || !closed || rename(temp_name, kPreferencesFile) != 0) {
-		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile,
-		       strerror(written ? errno : write_errno));
-		unlink(temp_name);
+	std::string error;
+	if (!WriteFileReplacing(kPreferencesFile, text, &error)) {
+		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile, error.c_str());
 	}
 }

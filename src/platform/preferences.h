@@ -68,6 +68,9 @@ private:
 	bool chosen_joy_enabled_;
 	bool audio_off_for_run_;
 	bool joy_off_for_run_;
+	// The file is there but could not be read: Save leaves it as it is, so
+	// the player's settings are not replaced by the defaults.
+	bool keep_file_;
 };
 
 extern cPreferences* pPreferences;

@@ -24,10 +24,21 @@ bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextL
 	return true;
 }
 
-bool CleanTextLine(const std::string& raw, const cTextLineRules& rules, std::string& cleaned)
+const char* const NUL_LINE_MESSAGE = "the line holds a NUL character";
+
+bool CleanTextLine(const std::string& raw, const cTextLineRules& rules, std::string& cleaned, bool* bad)
 {
+	if (bad) {
+		*bad = false;
+	}
 	// Both tests look at the line as read: a "#" after blanks is no comment.
 	if (raw.size() <= static_cast<size_t>(rules.skip_up_to) || raw[0] == '#') {
+		return false;
+	}
+	if (raw.find('\0') != std::string::npos) {
+		if (bad) {
+			*bad = true;
+		}
 		return false;
 	}
 	cleaned.clear();

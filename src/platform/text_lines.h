@@ -40,7 +40,14 @@ bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextL
 // line that is skipped (too short, or a "#" as its very first character);
 // otherwise `cleaned` gets the line with carriage returns removed, tabs made
 // blanks and blanks trimmed at the end (and at the start, when the rules say).
-bool CleanTextLine(const std::string& raw, const cTextLineRules& rules, std::string& cleaned);
+// A line holding a NUL byte is refused too (false, and *bad set when given):
+// the texts taken from it would be cut short on their way back out, so each
+// reader reports it as a bad line.
+bool CleanTextLine(const std::string& raw, const cTextLineRules& rules, std::string& cleaned,
+                   bool* bad = nullptr);
+
+// What the readers print after their line prefix for a line CleanTextLine refused.
+extern const char* const NUL_LINE_MESSAGE;
 
 // ReadRawTextLines and CleanTextLine together: only the lines that are not
 // skipped reach the handler, cleaned, with their physical line number.

@@ -17,6 +17,7 @@
 #include "level/level.h"
 #include "level/level_fixture.h"
 #include "platform/globals.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -164,4 +165,67 @@ TEST_F(LevelTest, LevelReadOnlyInPartIsNeverSavedOverItsFile)
 	// A level read whole is saved as before.
 	ASSERT_TRUE(pLevel->Load("data/levels/copy.txt"));
 	EXPECT_TRUE(pLevel->Save());
+}
+
+struct NameCase : NamedCase {
+	const char* line;
+	const char* printed;
+};
+
+class NamesFromTheFile : public LevelTest, public testing::WithParamInterface<NameCase> {};
+
+// Names a level file gives stay inside the game's data; none is opened to
+// test it, so a fifo never blocks the loading.
+TEST_P(NamesFromTheFile, StayInsideTheGamesData)
+{
+	const NameCase& c = GetParam();
+	ASSERT_EQ(mkfifo("fifo", 0644), 0);
+	ASSERT_EQ(mkfifo("data/pixmaps/tiles/pipe.png", 0644), 0);
+	StdoutCapture out;
+	ASSERT_TRUE(LoadText("t", std::string(c.line) + "\n"));
+	EXPECT_EQ(out.Text(), c.printed);
+	EXPECT_TRUE(MassiveObjects.empty());
+	EXPECT_TRUE(ActiveObjects.empty());
+	EXPECT_EQ(pLevel->music, "data/music/land/land_1.ogg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Level, NamesFromTheFile,
+	testing::Values(
+		NameCase{{"a tile up and out"}, "Sprite ../../../../fifo 0 0 MASSIVE",
+	             "t : line 0 Error : ../../../../fifo is not a file inside the game's data\n"},
+		NameCase{{"a tile that is a fifo"}, "Sprite tiles/pipe.png 0 0 MASSIVE",
+	             "t : line 0 Error : file not found : data/pixmaps/tiles/pipe.png\n"},
+		NameCase{{"music up and out"}, "Music ../../fifo",
+	             "t : line 0 Error : \n../../fifo is not a file inside the game's data\n"},
+		NameCase{{"absolute music"}, "Music /tmp/x.ogg",
+	             "t : line 0 Error : \n/tmp/x.ogg is not a file inside the game's data\n"},
+		NameCase{{"background up and out"}, "Background_image_1 data/pixmaps/../../fifo",
+	             "t : line 0 Error : \ndata/pixmaps/../../fifo is not a file inside the game's data\n"},
+		NameCase{{"an exit's destination"}, "Levelexit 10 10 0 ../../fifo",
+	             "t : line 0 Error : ../../fifo is not a file inside the game's data\n"}));
+
+// A NUL byte would cut the text short when it is written back.
+TEST_F(LevelTest, ALineHoldingANulByteIsRefused)
+{
+	StdoutCapture out;
+	ASSERT_TRUE(LoadText("t", std::string("Music la\0\nMoon 1 2\n", 19)));
+	EXPECT_EQ(out.Text(), "t : line 0 Error : the line holds a NUL character\n");
+	EXPECT_EQ(pLevel->music, "data/music/land/land_1.ogg");
+	EXPECT_EQ(ActiveObjects.size(), 1u);
+}
+
+// Saved, loaded and saved again, a level gives the same text.
+TEST_F(LevelTest, MusicNamesSurviveTheRoundTrip)
+{
+	for (const char* music : {"data/music/", "abcdata/music/x.ogg", "land/land_2.ogg", "data/music/land/land_2.ogg"}) {
+		ASSERT_TRUE(LoadText("t", std::string("Music ") + music + "\n"));
+		const std::string music_read = pLevel->music;
+		ASSERT_TRUE(pLevel->Save());
+		const std::string first = ReadFile("data/levels/t.txt");
+		ASSERT_TRUE(pLevel->Load("data/levels/t.txt"));
+		EXPECT_EQ(pLevel->music, music_read) << music;
+		ASSERT_TRUE(pLevel->Save());
+		EXPECT_EQ(WithoutDateLine(ReadFile("data/levels/t.txt")), WithoutDateLine(first)) << music;
+	}
 }

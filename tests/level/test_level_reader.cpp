@@ -54,9 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
 	testing::Values(
 		// The line rule.
 		LineCase{"Moon 10 20", "", {0, 0, 0, 1}},
-		// The y flip of the smallest and largest numbers a file can hold.
-		LineCase{"Moon 10 -2147483648", "", {0, 0, 0, 1}},
-		LineCase{"Moon -2147483648 2147483647", "", {0, 0, 0, 1}},
+		// Objects whose rectangle would leave the 16-bit positions are refused,
+		// the smallest and largest numbers a file can hold too.
+		LineCase{"Moon 10 -2147483648", "t : line 0 Error : Moon lies outside the positions a level can hold ( -32768 to 32767 )\n", {0, 0, 0, 0}},
+		LineCase{"Moon -2147483648 2147483647", "t : line 0 Error : Moon lies outside the positions a level can hold ( -32768 to 32767 )\n", {0, 0, 0, 0}},
+		LineCase{"Sprite tiles/a.png 32760 40 MASSIVE", "t : line 0 Error : Sprite lies outside the positions a level can hold ( -32768 to 32767 )\n", {0, 0, 0, 0}},
+		LineCase{"Sprite tiles/a.png 32759 40 MASSIVE", "", {1, 0, 0, 0}},
+		LineCase{"Levelexit 32767 240", "t : line 0 Error : Levelexit lies outside the positions a level can hold ( -32768 to 32767 )\n", {0, 0, 0, 0}},
 		LineCase{"Moon\t10\t20\r", "", {0, 0, 0, 1}},
 		LineCase{"  Moon 10 20  ", "", {0, 0, 0, 1}},
 		LineCase{"#Moon 10 20", "", {0, 0, 0, 0}},

@@ -71,11 +71,14 @@ TEST_F(LevelTest, SaveLoadSaveGivesTheSameFile)
 
 TEST_F(LevelTest, ExtremeHeightsSurviveTheFlipBothWays)
 {
-	ASSERT_TRUE(LoadText("far", "Moon 10 -2147483648\nMoon 20 2147483647\n"));
+	// The highest and lowest positions an 8 x 8 moon's rectangle can take.
+	ASSERT_TRUE(LoadText("far", "Moon 10 -32519\nMoon 20 33008\nMoon 32759 0\nMoon -32768 0\n"));
+	ASSERT_EQ(ActiveObjects.size(), 4u);
 	ASSERT_TRUE(pLevel->Save());
 	const std::string saved = ReadFile("data/levels/far.txt");
-	EXPECT_NE(saved.find("Moon 10 -2147483648\n"), std::string::npos) << saved;
-	EXPECT_NE(saved.find("Moon 20 2147483647\n"), std::string::npos) << saved;
+	for (const char* line : {"Moon 10 -32519\n", "Moon 20 33008\n", "Moon 32759 0\n", "Moon -32768 0\n"}) {
+		EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+	}
 }
 
 TEST_F(LevelTest, OldFormsAreWrittenInTheirPresentForms)

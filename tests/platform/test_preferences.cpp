@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/audio.h"
 #include "platform/globals.h"
@@ -294,3 +296,54 @@ TEST(Preferences, StartUpReadsThemAndTheExitHandlerWritesThem)
 }
 
 } // namespace
+
+// Only a file that is not there is "not found": one that cannot be read is
+// reported with its reason and left as it is at exit, so the player's keys
+// and switches are never replaced by the defaults.
+TEST(Preferences, UnreadableFileIsReportedAndKept)
+{
+	const std::string saved = "Key_up 119\nMusic 0\n";
+	WriteFile("preferences.ini", saved);
+	StdoutCapture out;
+	fflush(stdout);
+	const pid_t pid = fork();
+	if (pid == 0) {
+		// Another user cannot enter the test's private folder (root could).
+		if (setegid(65534) != 0 || seteuid(65534) != 0) {
+			_exit(3);
+		}
+		cPreferences prefs;
+		const bool loaded = prefs.Load();
+		prefs.Save();
+		fflush(stdout);
+		_exit(!loaded && prefs.Key_up == SDLK_UP ? 0 : 4);
+	}
+	int status = 0;
+	ASSERT_EQ(waitpid(pid, &status, 0), pid);
+	const std::string text = out.Text();
+	ASSERT_TRUE(WIFEXITED(status));
+	EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+	EXPECT_EQ(text, "Couldn't open preferences file : preferences.ini\nReason : Permission denied\n"
+	                "Warning : Couldn't save preferences file : preferences.ini\n"
+	                "Reason : it could not be read at start-up and is kept as it is\n");
+	EXPECT_EQ(ReadFile("preferences.ini"), saved);
+
+	// A folder in its place cannot be read either.
+	ASSERT_EQ(unlink("preferences.ini"), 0);
+	ASSERT_EQ(mkdir("preferences.ini", 0755), 0);
+	cPreferences prefs;
+	StdoutCapture again;
+	EXPECT_FALSE(prefs.Load());
+	EXPECT_EQ(again.Text(), "Couldn't open preferences file : preferences.ini\nReason : Is a directory\n");
+}
+
+TEST(Preferences, ALineHoldingANulByteIsRefused)
+{
+	WriteFile("preferences.ini", std::string("level_dir l\x1e\0\nKey_up 119\n", 25));
+	cPreferences prefs;
+	StdoutCapture out;
+	ASSERT_TRUE(prefs.Load());
+	EXPECT_EQ(out.Text(), "preferences.ini : line 0 Error : the line holds a NUL character\n");
+	EXPECT_EQ(prefs.level_dir, "data/levels");
+	EXPECT_EQ(prefs.Key_up, 119);
+}
