@@ -5,6 +5,8 @@
 #   bash build.sh test            sanitizer build, then every test through CTest
 #   bash build.sh bench [LEVEL...] optimised build, then the frame-cost benchmark: wall time per
 #                                 frame, and instructions per frame under callgrind
+#   bash build.sh fuzz [SECONDS] [NAME...]  clang build of the libFuzzer harnesses in build-fuzz/, then
+#                                 each (all by default) fuzzed for SECONDS (60), all at once
 # Missing Debian packages are installed first (as root), or the script says what to install.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +18,8 @@ packages=(build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev lib
           libsdl-ttf2.0-dev libsdl-gfx1.2-dev)
 [ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev googletest)
 [ "$mode" = bench ] && packages+=(valgrind)
+# The test run also runs the fuzz harnesses over their seeds.
+case "$mode" in test | fuzz) packages+=(clang libclang-rt-14-dev) ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +39,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 4)
+build_fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
+}
 case "$mode" in
   run)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -44,8 +52,16 @@ case "$mode" in
   test)
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_TESTS=ON >/dev/null
     cmake --build build-test -j "$jobs"
-    cd build-test
-    ctest --output-on-failure -j "$jobs"
+    (cd build-test && ctest --output-on-failure -j "$jobs")
+    # Every committed fuzz seed once, then a few seconds of fuzzing each.
+    build_fuzz
+    tools/fuzz/run.sh --check build-fuzz
+    ;;
+  fuzz)
+    seconds=60
+    case "${1:-}" in '' | *[!0-9]*) ;; *) seconds=$1; shift ;; esac
+    build_fuzz
+    exec tools/fuzz/run.sh build-fuzz "$seconds" "$@"
     ;;
   bench)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -56,7 +72,7 @@ case "$mode" in
     exec tools/bench/callgrind.sh "$@"
     ;;
   *)
-    echo "Usage: bash build.sh [run [ARGS...] | test | bench [LEVEL...]]" >&2
+    echo "Usage: bash build.sh [run [ARGS...] | test | bench [LEVEL...] | fuzz [SECONDS] [NAME...]]" >&2
     exit 2
     ;;
 esac
