@@ -30,15 +30,6 @@ void ResetLevel()
 	pPlayer->start_posy = 0.0;
 }
 
-// Known fault, filtered so the harness finds others: a NUL byte inside a
-// name (Music, say) is read into the name, the writer's %s cuts the name
-// there, and the shorter name reads differently (under 3 characters a music
-// is refused). Remove this filter once the reader refuses NUL bytes.
-bool KnownFaultNulByte(const uint8_t* data, size_t size)
-{
-	return memchr(data, 0, size) != nullptr;
-}
-
 std::string LoadAndSave()
 {
 	FUZZ_CHECK(pLevel->Load(kLevelPath), "the level file did not load");
@@ -59,9 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	if (KnownFaultNulByte(data, size)) {
-		return -1;
-	}
 	ResetLevel();
 	WriteFile(kLevelPath, std::string(reinterpret_cast<const char*>(data), size));
 	const std::string first = LoadAndSave();

@@ -12,15 +12,6 @@ namespace {
 
 const char* const kFile = "preferences.ini";
 
-// Known fault, filtered so the harness finds others: a NUL byte inside the
-// level_dir value is read into it, Save's %s cuts it there, and a value cut
-// under 3 characters is refused on the next load. Remove this filter once
-// the reader refuses NUL bytes.
-bool KnownFaultNulByte(const uint8_t* data, size_t size)
-{
-	return memchr(data, 0, size) != nullptr;
-}
-
 std::string LoadAndSave()
 {
 	cPreferences prefs;
@@ -39,9 +30,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	if (KnownFaultNulByte(data, size)) {
-		return -1;
-	}
 	WriteFile(kFile, std::string(reinterpret_cast<const char*>(data), size));
 	const std::string first = LoadAndSave();
 	const std::string second = LoadAndSave();
