@@ -67,6 +67,13 @@ protected:
 
 	int frames_played = 0;
 
+public:
+	// How often a finished level asked for the overworld (the recorder that
+	// stands in for its loop, which would wait for keys).
+	static int overworld_entered;
+
+protected:
+
 private:
 	// A living enemy at the hero's height is less than that far ahead of him.
 	bool EnemyAhead(double distance) const;

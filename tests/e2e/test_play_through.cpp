@@ -1,6 +1,6 @@
-// Each shipped level played from its start to its exit with the keyboard, as
-// a person would, in the real main-loop frame at a speed factor of 1.0; and
-// the fall into a pit.
+// Each shipped level played from its start to its finishing exit with the
+// keyboard, as a person would, in the real main-loop frame at a speed factor
+// of 1.0 and without god mode; and the fall into a pit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,11 @@ struct Seen {
 	int bonus_boxes_used = 0;
 	bool climbed = false;
 	int small_rex = 0;
+	int pobbin_type = POBBIN_SMALL;
+	// The view's highest point (CameraY only rises above 0).
+	double highest_camera = 0.0;
+	// The hero was at some frame wholly above the view.
+	bool above_view = false;
 
 	void Look()
 	{
@@ -49,6 +54,9 @@ struct Seen {
 			                    static_cast<cBonusBox*>(obj)->used;
 		}
 		climbed = climbed || pPlayer->state == PLAYER_CLIMB;
+		pobbin_type = pPlayer->pobbin_type;
+		highest_camera = std::min(highest_camera, CameraY);
+		above_view = above_view || pPlayer->posy + pPlayer->rect.h < CameraY;
 	}
 };
 
@@ -74,6 +82,17 @@ protected:
 		return left;
 	}
 
+	// The level ended through its finishing exit: the overworld was asked
+	// for once and no level is loaded (a death unloads it without that).
+	static testing::AssertionResult Finished()
+	{
+		if (overworld_entered == 1 && !pLevel->IsLoaded()) {
+			return testing::AssertionSuccess();
+		}
+		return testing::AssertionFailure() << "overworld entered " << overworld_entered << " times, level "
+		                                   << (pLevel->IsLoaded() ? "still loaded" : "unloaded");
+	}
+
 	// Every picture, sound and tune the play asked for was there.
 	static testing::AssertionResult NothingMissing(const std::string& printed)
 	{
@@ -90,9 +109,9 @@ protected:
 
 // The meadow: the hero bumps the bonus box and grows from its mushroom,
 // stomps the Skwibs in his way, collects the gold on his path, crosses the
-// pits and the bridge, and the exit by the flag loads pelm_2, where he
-// arrives with what he gathered.
-TEST_F(PlayLevel, MeadowFromStartToTheExitIntoTheHills)
+// pits and the bridge, and the exit by the flag finishes the level, which
+// leaves him at the level's start with what he gathered.
+TEST_F(PlayLevel, MeadowFromStartToTheExitByTheFlag)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_1",
@@ -103,32 +122,21 @@ TEST_F(PlayLevel, MeadowFromStartToTheExitIntoTheHills)
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 
-	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_2.txt");
+	EXPECT_TRUE(Finished());
 	EXPECT_EQ(seen.bonus_boxes_used, 1);
-	EXPECT_EQ(pPlayer->pobbin_type, POBBIN_BIG);
+	EXPECT_EQ(seen.pobbin_type, POBBIN_BIG);
 	EXPECT_GE(seen.dead_enemies, 2);
 	EXPECT_GE(seen.gold_taken, 15);
 	EXPECT_EQ(pPlayer->gold, seen.gold_taken + seen.gold_boxes_used);
 	EXPECT_EQ(pPlayer->lives, 3);
-	const int points = pPlayer->points;
-	EXPECT_GE(points, 500 + 5 * seen.gold_taken);
-
-	// In the hills he lands at their start (the up press that used the exit
-	// also asked for a jump, which he makes there), big, with his gold and points.
-	EXPECT_DOUBLE_EQ(pPlayer->start_posx, 68.0);
-	Play({}, 32, [] { return false; });
-	EXPECT_TRUE(pLevel->IsLoaded());
-	EXPECT_LT(pPlayer->posx, 320.0) << Trail();
-	EXPECT_NE(pPlayer->onground, GROUND_NONE) << Trail();
-	EXPECT_NEAR(pPlayer->posy + pPlayer->rect.h, 176.0, 1.0) << Trail();
-	EXPECT_EQ(pPlayer->pobbin_type, POBBIN_BIG);
-	EXPECT_EQ(pPlayer->gold, seen.gold_taken + seen.gold_boxes_used);
-	EXPECT_EQ(pPlayer->points, points);
+	EXPECT_GE(pPlayer->points, 500 + 5 * seen.gold_taken);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
+	EXPECT_DOUBLE_EQ(pPlayer->posx, pPlayer->start_posx);
 }
 
 // The hills: pipes, a walkway over a pit, the climbing plant up to the moon
 // (three lives), piranha pipes, and the warp pipe at the end, which the hero
-// sinks into with down held and which loads pelm_3.
+// sinks into with down held and which finishes the level.
 TEST_F(PlayLevel, HillsUpThePlantToTheMoonAndDownTheWarpPipe)
 {
 	Seen seen;
@@ -143,32 +151,34 @@ TEST_F(PlayLevel, HillsUpThePlantToTheMoonAndDownTheWarpPipe)
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 
-	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_3.txt");
+	EXPECT_TRUE(Finished());
 	EXPECT_TRUE(seen.climbed);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
 	EXPECT_EQ(pPlayer->lives, 6);
 	EXPECT_GE(seen.dead_enemies, 1);
 	EXPECT_EQ(pPlayer->gold, seen.gold_taken + seen.gold_boxes_used);
 }
 
-// The isles at dusk: island hopping, a rex stomped once, walkways over the
-// long pit, the roof, blue blocks and grey pillars, while bullets fly; the
-// exit loads pelm_4.
+// The isles at dusk: island hopping, a rex stomped once, the two walkways
+// over the long pit, the roof, blue blocks and grey pillars, while bullets
+// fly; the exit by the flag finishes the level.
 TEST_F(PlayLevel, IslesAcrossThePitsToTheExit)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_3",
 	                          {Right(), Jump(280, 3), Jump(462, 2), Landed(), StopAt(600), Wait(50), Right(),
-	                           Jump(640, 6), Jump(1130, 4), Jump(1215, 1), Jump(1362, 2), Jump(1554, 2),
-	                           Jump(1746, 2), Jump(2185, 3), Jump(2345, 3), Stomp(90, 3, 2700), Stomp(90, 3, 2700),
-	                           Jump(2740, 3), Jump(2830, 3), Jump(2925, 3), Jump(2985, 3), StopAt(3370), Wait(5),
+	                           Jump(810, 4), Stomp(90, 3, 1280), Jump(1290, 4), Jump(1375, 2), Jump(1600, 3),
+	                           Jump(1880, 2), Jump(2345, 3), Jump(2505, 3), Stomp(90, 3, 2860), Stomp(90, 3, 2860),
+	                           Jump(2900, 3), Jump(2990, 3), Jump(3085, 3), Jump(3145, 3), StopAt(3530), Wait(5),
 	                           Up(3)},
 	                          1200, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 
-	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_4.txt");
+	EXPECT_TRUE(Finished());
 	EXPECT_GE(seen.small_rex + seen.dead_enemies, 1);
 	EXPECT_EQ(pPlayer->lives, 3);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
 }
 
 // The night: past the bullet that follows from the start, the piranha pipe,
@@ -189,12 +199,105 @@ TEST_F(PlayLevel, NightToTheDoorFinishesTheLevel)
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 
-	EXPECT_FALSE(pLevel->IsLoaded());
+	EXPECT_TRUE(Finished());
 	EXPECT_TRUE(seen.climbed);
 	EXPECT_GE(seen.dead_enemies, 1);
 	EXPECT_EQ(pPlayer->lives, 3);
 	EXPECT_DOUBLE_EQ(pPlayer->posx, pPlayer->start_posx);
 	EXPECT_EQ(pDebugDisplay->text.find("You Died!"), std::string::npos);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
+}
+
+// The caves: under the stone roof, past the Skwib, over the pits, the pipes
+// and the bullet down the corridor, and down the warp pipe at the end. The
+// roof stops every jump before the top of the view, so the camera never
+// rises.
+TEST_F(PlayLevel, CavesUnderTheStoneRoofDownTheWarpPipe)
+{
+	Seen seen;
+	ASSERT_TRUE(PlayUntilLeft("pelm_5",
+	                          {Right(), Stomp(90, 2, 620), Jump(600, 5, 60), Jump(1140, 6), Stomp(110, 3, 1750),
+	                           Jump(1780, 4), Jump(2040, 6), Stomp(130, 3, 2600), Jump(2560, 8), Stomp(110, 3, 3000),
+	                           Jump(3020, 4), Jump(3200, 4), Landed(), Stop(), Wait(5), Down(40)},
+	                          900, seen))
+	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
+
+	EXPECT_TRUE(Finished());
+	EXPECT_EQ(pPlayer->lives, 3);
+	EXPECT_GE(seen.gold_taken, 8);
+	EXPECT_GE(seen.dead_enemies, 1);
+	EXPECT_DOUBLE_EQ(seen.highest_camera, 0.0);
+}
+
+// The treetops: up two climbing plants to the walkways over the pit with no
+// floor, past a blue Skwib and over the turtle, across the gap to the second
+// walkway, down to the plateau and the ground, past the rex and the bullet
+// to the exit by the sign. The camera rises with him to the high walkways
+// and he never leaves the view.
+TEST_F(PlayLevel, TreetopsUpThePlantsAndAlongTheWalkways)
+{
+	Seen seen;
+	ASSERT_TRUE(PlayUntilLeft("pelm_6",
+	                          {Right(), Stomp(90, 2, 500), StopAt(580), Wait(10), Up(40), Wait(40), Right(),
+	                           Stomp(90, 3, 900), StopAt(932), Wait(10), Up(40), Wait(40), Right(), Stomp(60, 6, 1250),
+	                           Jump(1400, 3), Stomp(120, 4, 3050), Stomp(120, 4, 3050), StopAt(3105), Wait(5), Up(3)},
+	                          900, seen))
+	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
+
+	EXPECT_TRUE(Finished());
+	EXPECT_TRUE(seen.climbed);
+	EXPECT_EQ(pPlayer->lives, 3);
+	EXPECT_GE(seen.dead_enemies, 1);
+	EXPECT_LT(seen.highest_camera, -150.0) << "the camera stayed below the high walkways";
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
+}
+
+// The clouds: short hops from a standstill onto the small islands, a blue
+// Skwib leapt, up the two walkways and down onto the long island, over the
+// rex, onto the red blocks and the last island, to the exit by the wall.
+TEST_F(PlayLevel, CloudsFromIslandToIslandToTheExit)
+{
+	Seen seen;
+	ASSERT_TRUE(PlayUntilLeft("pelm_7",
+	                          {Right(), StopAt(420), Wait(20), Right(), Jump(426, 3), Landed(), Stop(), Wait(20),
+	                           Right(), Jump(650, 3), Landed(), Stop(), Wait(20), Right(), Jump(860, 3), Landed(),
+	                           Stomp(80, 3, 1500), Stop(), Landed(), Wait(10), Right(), StopAt(1640), Wait(20), Right(),
+	                           Jump(1660, 5), Landed(), Stop(), Wait(20), Right(), Jump(1880, 4), Landed(), Stop(),
+	                           Wait(20), Right(), Jump(2100, 4), Landed(), Stomp(120, 4, 2800), Landed(), StopAt(2880),
+	                           Wait(20), Right(), Jump(2890, 3), Landed(), Stop(), Wait(20), Right(), Jump(3140, 3),
+	                           Landed(), Stomp(100, 2, 3450), StopAt(3595), Wait(15), Up(3)},
+	                          900, seen))
+	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
+
+	EXPECT_TRUE(Finished());
+	EXPECT_EQ(pPlayer->lives, 3);
+	EXPECT_GE(seen.gold_taken, 10);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
+}
+
+// The keep: through the Skwibs at the gate, over the grey wall and the moat,
+// over the turtle, each piranha pipe once its piranha has gone down, under
+// the hall's roof over the rex, across the second moat and past the blue
+// Skwib to the door, whose exit finishes the last level.
+TEST_F(PlayLevel, KeepPastThePiranhasAndTheRexToTheDoor)
+{
+	Seen seen;
+	ASSERT_TRUE(PlayUntilLeft("pelm_8",
+	                          {Right(), Stomp(60, 2, 400), Stomp(60, 2, 520), Jump(620, 6), Stomp(60, 6, 1500),
+	                           StopAt(1480), Wait(50), Right(), Jump(1520, 8), Landed(), StopAt(1690), Wait(45),
+	                           Right(), Jump(1720, 10), Landed(), Stomp(80, 4, 2500), Jump(2540, 4),
+	                           Stomp(100, 3, 3100), StopAt(3240), Wait(15), Up(3)},
+	                          900, seen))
+	    << Trail();
+	EXPECT_TRUE(NothingMissing(printed));
+
+	EXPECT_TRUE(Finished());
+	EXPECT_EQ(pPlayer->lives, 3);
+	EXPECT_GE(seen.dead_enemies, 1);
+	EXPECT_FALSE(seen.above_view) << "the hero left the view upwards";
 }
 
 // Running straight into the first pit of the isles: the hero falls out of
@@ -213,6 +316,7 @@ TEST_F(PlayLevel, AFallIntoAPitCostsALife)
 		return false;
 	});
 	ASSERT_TRUE(left) << Trail();
+	EXPECT_EQ(overworld_entered, 0) << "a lost life does not finish the level";
 	EXPECT_GT(lowest, 240.0) << "he left the level below the bottom of the view";
 	EXPECT_EQ(pPlayer->lives, 2);
 	EXPECT_EQ(pDebugDisplay->text, "You Died!");

@@ -1,6 +1,6 @@
-// The shipped levels load as they are, hold what each was made for, chain
-// from the first to the last, and together use every kind of object the
-// level file knows.
+// The shipped levels load as they are, hold what each was made for, each end
+// in an exit that finishes it (the overworld leads from one to the next),
+// and together use every kind of object the level file knows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,25 +83,36 @@ std::set<std::string> Census()
 }
 
 struct ShippedLevel : NamedCase {
-	const char* next;  // the level its exit loads; empty: the exit finishes the level
 	std::set<std::string> holds;
 };
 
 const ShippedLevel LEVELS[] = {
-	{"pelm_1", "pelm_2",
+	{"pelm_1",
 	 {"massive tile", "passive tile", "halfmassive tile", "brown skwib", "gold piece", "gold box", "power-up box",
 	  "cloud", "enemy stopper", "beam exit", "background picture"}},
-	{"pelm_2", "pelm_3",
+	{"pelm_2",
 	 {"massive tile", "passive tile", "halfmassive tile", "climbable tile", "blue skwib", "turtle",
 	  "jumping piranha", "gold piece", "gold box", "power-up box", "life box", "spin box", "moon",
 	  "enemy stopper", "warp exit", "background picture"}},
-	{"pelm_3", "pelm_4",
+	{"pelm_3",
 	 {"massive tile", "passive tile", "halfmassive tile", "rex", "bullet", "gold piece", "gold box", "power-up box",
 	  "life box", "spin box", "cloud", "enemy stopper", "beam exit", "own music"}},
-	{"pelm_4", "",
+	{"pelm_4",
 	 {"massive tile", "passive tile", "halfmassive tile", "climbable tile", "blue skwib", "turtle", "rex",
 	  "jumping piranha", "bullet", "gold piece", "gold box", "power-up box", "life box", "enemy stopper",
 	  "beam exit", "background picture", "own music"}},
+	{"pelm_5",
+	 {"massive tile", "passive tile", "brown skwib", "turtle", "jumping piranha", "bullet", "gold piece",
+	  "gold box", "power-up box", "spin box", "enemy stopper", "warp exit", "own music"}},
+	{"pelm_6",
+	 {"massive tile", "passive tile", "halfmassive tile", "climbable tile", "blue skwib", "turtle", "rex", "bullet",
+	  "gold piece", "power-up box", "life box", "moon", "enemy stopper", "beam exit", "background picture"}},
+	{"pelm_7",
+	 {"massive tile", "passive tile", "halfmassive tile", "blue skwib", "rex", "bullet", "gold piece", "gold box",
+	  "power-up box", "life box", "cloud", "enemy stopper", "beam exit"}},
+	{"pelm_8",
+	 {"massive tile", "passive tile", "brown skwib", "blue skwib", "turtle", "rex", "jumping piranha", "bullet",
+	  "gold piece", "gold box", "power-up box", "life box", "spin box", "enemy stopper", "beam exit", "own music"}},
 };
 
 class ShippedLevelLoad : public PlayThrough, public testing::WithParamInterface<ShippedLevel> {};
@@ -117,13 +128,10 @@ TEST_P(ShippedLevelLoad, LoadsSilentlyWithItsObjectsAndItsHeroStandsOnTheGround)
 		EXPECT_EQ(kinds.count(kind), 1u) << level.name << " has no " << kind;
 	}
 	EXPECT_EQ(kinds.count("unknown enemy") + kinds.count("unknown active object"), 0u);
-	const std::string exit = *level.next ? std::string("exit to data/levels/") + level.next + ".txt"
-	                                     : std::string("finishing exit");
-	EXPECT_EQ(kinds.count(exit), 1u) << level.name << " should have an " << exit;
+	// The overworld leads into the levels in turn: each ends where it is finished.
+	EXPECT_EQ(kinds.count("finishing exit"), 1u) << level.name << " should have a finishing exit";
 	for (const std::string& kind : kinds) {
-		if (kind.compare(0, 8, "exit to ") == 0) {
-			EXPECT_EQ(kind, exit) << "an exit of " << level.name << " leads elsewhere";
-		}
+		EXPECT_NE(kind.compare(0, 8, "exit to "), 0) << "an exit of " << level.name << " leads elsewhere: " << kind;
 	}
 
 	// The sky is no plain black screen: the level sets its own colours.
@@ -159,6 +167,20 @@ TEST_F(PlayThrough, TheShippedLevelsTogetherUseEveryKindOfObject)
 	      "rex", "jumping piranha", "bullet", "gold piece", "gold box", "power-up box", "life box", "spin box", "moon",
 	      "cloud", "enemy stopper", "beam exit", "warp exit", "finishing exit", "background picture", "own music"}) {
 		EXPECT_EQ(all.count(kind), 1u) << "no shipped level has a " << kind;
+	}
+}
+
+// The four levels after the first four bring back every kind of enemy.
+TEST_F(PlayThrough, TheLaterLevelsTogetherHoldEveryEnemy)
+{
+	std::set<std::string> all;
+	for (const char* name : {"pelm_5", "pelm_6", "pelm_7", "pelm_8"}) {
+		ASSERT_TRUE(LoadShipped(name));
+		const std::set<std::string> kinds = Census();
+		all.insert(kinds.begin(), kinds.end());
+	}
+	for (const char* kind : {"brown skwib", "blue skwib", "turtle", "rex", "jumping piranha", "bullet"}) {
+		EXPECT_EQ(all.count(kind), 1u) << "no level from pelm_5 on has a " << kind;
 	}
 }
 

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -371,6 +372,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
 // The benchmark plays in a scratch directory that links the game's data, so
 // no preferences.ini of the user is read and nothing is written beside the
 // repository.
+// The repository's data/ entries, linked one by one into the scratch
+// directory's own data/; and whether an empty world list had to be added.
+std::vector<std::string> LinkedData;
+bool MadeWorldList = false;
+
 bool EnterScratchDir(const std::string& root, std::string& scratch)
 {
 	char dir_template[] = "/tmp/qb_frame_cost_XXXXXX";
@@ -385,9 +391,42 @@ bool EnterScratchDir(const std::string& root, std::string& scratch)
 		return false;
 	}
 	const std::string data = std::string(resolved) + "/data";
-	if (symlink(data.c_str(), (scratch + "/data").c_str()) != 0 || chdir(scratch.c_str()) != 0) {
+	DIR* dir = opendir(data.c_str());
+	if (!dir || mkdir((scratch + "/data").c_str(), 0755) != 0) {
+		perror("frame_cost: scratch directory");
+		if (dir) {
+			closedir(dir);
+		}
+		return false;
+	}
+	bool linked = true;
+	while (const dirent* entry = readdir(dir)) {
+		const std::string name = entry->d_name;
+		if (name == "." || name == "..") {
+			continue;
+		}
+		if (symlink((data + "/" + name).c_str(), (scratch + "/data/" + name).c_str()) != 0) {
+			perror("frame_cost: scratch directory");
+			linked = false;
+			break;
+		}
+		LinkedData.push_back(name);
+	}
+	closedir(dir);
+	if (!linked || chdir(scratch.c_str()) != 0) {
 		perror("frame_cost: scratch directory");
 		return false;
+	}
+	// The game ends at start-up without a world list; the benchmark never
+	// shows the overworld, so an empty one does while the repository has none.
+	if (access("data/world/worlds.txt", F_OK) != 0 && access("data/world", F_OK) != 0) {
+		FILE* list = mkdir("data/world", 0755) == 0 ? fopen("data/world/worlds.txt", "w") : nullptr;
+		if (!list) {
+			perror("frame_cost: world list");
+			return false;
+		}
+		fclose(list);
+		MadeWorldList = true;
 	}
 	return true;
 }
@@ -397,7 +436,15 @@ void LeaveScratchDir(const std::string& scratch)
 	if (scratch.empty()) {
 		return;
 	}
-	for (const char* name : {"data", "preferences.ini", "stress_wide.txt", "stress_packed.txt"}) {
+	if (MadeWorldList) {
+		unlink((scratch + "/data/world/worlds.txt").c_str());
+		rmdir((scratch + "/data/world").c_str());
+	}
+	for (const std::string& name : LinkedData) {
+		unlink((scratch + "/data/" + name).c_str());
+	}
+	rmdir((scratch + "/data").c_str());
+	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt"}) {
 		unlink((scratch + "/" + name).c_str());
 	}
 	rmdir(scratch.c_str());
@@ -492,6 +539,9 @@ int main(int argc, char** argv)
 	EnemyObjects.reserve(500);
 	InitGame(ResolveLevel(options.levels.front()));
 	GameMode = MODE_LEVEL;
+	// A finished level would run the overworld's loop, which waits for keys:
+	// here it simply ends, and the level is loaded again as after any ending.
+	PlayerHooks.enter_overworld = nullptr;
 
 	std::vector<Row> rows;
 	for (const std::string& name : options.levels) {
