@@ -35,6 +35,9 @@ public:
 	std::string GetLevelname(bool with_dir = false, bool with_end = false) const;
 	// Writes the level file; false (with a message) when nothing was saved.
 	bool Save();
+	// The last Load stopped at an over-long line: the level is never saved
+	// over the file it came from.
+	bool ReadOnlyInPart() const { return read_only_to_line >= 0; }
 	bool Rename(std::string name);
 	bool New(std::string path);
 	void Draw(int mode);

@@ -24,33 +24,6 @@ int PlayThrough::overworld_entered = 0;
 
 namespace {
 
-// The repository's data/ entry by entry, in a data/ folder of the test's own:
-// while the repository has no world list yet, GameTest writes an empty one
-// there, and nothing is ever written into the repository.
-void LinkGameDataEntries()
-{
-	if (access("data", F_OK) == 0) {
-		return;
-	}
-	mkdir("data", 0755);
-	DIR* dir = opendir(QB_SOURCE_DIR "/data");
-	if (!dir) {
-		perror("opendir data");
-		return;
-	}
-	while (const dirent* entry = readdir(dir)) {
-		const std::string name = entry->d_name;
-		if (name == "." || name == "..") {
-			continue;
-		}
-		const std::string from = std::string(QB_SOURCE_DIR "/data/") + name;
-		if (symlink(from.c_str(), ("data/" + name).c_str()) != 0) {
-			perror(("symlink data/" + name).c_str());
-		}
-	}
-	closedir(dir);
-}
-
 void RecordOverworld()
 {
 	++PlayThrough::overworld_entered;
@@ -61,7 +34,7 @@ void RecordOverworld()
 void PlayThrough::SetUp()
 {
 	// The real pictures, sounds and levels.
-	LinkGameDataEntries();
+	LinkGameData();
 	ASSERT_TRUE(OpenGameFonts());
 	GameTest::SetUp();
 	// A finished level runs the overworld's loop, which waits for keys: the

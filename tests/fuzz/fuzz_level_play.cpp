@@ -63,7 +63,10 @@ void Frame()
 	FreeRetiredObjects();
 	PollEvents();
 	UpdateHeldKeys();
-	UpdateGame();
+	// Without a level the frame would run the overworld's loop, which waits for keys.
+	if (pLevel->IsLoaded()) {
+		UpdateGame();
+	}
 	Framerate.Update();
 }
 
@@ -121,8 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	}
 	ReleaseAll();
 
-	// Play may have ended the level (a death, an exit): then there is nothing to save.
-	if (pLevel->IsLoaded() && !pLevel->levelfile.empty()) {
+	// Play may have ended the level (a death, an exit): then there is nothing
+	// to save. A level read only up to an over-long line is never saved over
+	// its file.
+	if (pLevel->IsLoaded() && !pLevel->levelfile.empty() && !pLevel->ReadOnlyInPart()) {
 		const std::string saved_path = pLevel->levelfile;
 		remove(saved_path.c_str());
 		PushKey(SDLK_F8, true);

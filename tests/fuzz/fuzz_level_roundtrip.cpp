@@ -52,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	ResetLevel();
 	WriteFile(kLevelPath, std::string(reinterpret_cast<const char*>(data), size));
+	FUZZ_CHECK(pLevel->Load(kLevelPath), "the level file did not load");
+	if (pLevel->ReadOnlyInPart()) {
+		// Read only up to an over-long line: it must not be saved over its file.
+		FUZZ_CHECK(!pLevel->Save(), "a level read in part was saved over its file");
+		return 0;
+	}
 	const std::string first = LoadAndSave();
 	const std::string second = LoadAndSave();
 	FUZZ_CHECK(WithoutDateLine(first) == WithoutDateLine(second),

@@ -22,6 +22,7 @@
 #include "platform/joystick.h"
 #include "platform/preferences.h"
 #include "core/object_arrays.h"
+#include "objects/player.h"
 #include "overworld/overworld.h"
 #include "support/png.h"
 
@@ -138,7 +139,7 @@ void SetUpGame(bool play)
 	mkdir("data/levels", 0755);
 	mkdir("savegames", 0755);
 	mkdir("screenshots", 0755);
-	for (const char* name : {"sounds", "music", "font"}) {
+	for (const char* name : {"sounds", "music", "font", "world"}) {
 		Link(source + name, std::string("data/") + name);
 	}
 	if (DIR* dir = opendir((source + "pixmaps").c_str())) {
@@ -169,6 +170,10 @@ void SetUpGame(bool play)
 	pAudio = new cAudio();
 	pJoystick = new cJoystick();
 	CreatePlayObjects();
+	// A finished level or a game over would run the overworld's or the main
+	// menu's loop, which wait for keys: here they simply end the level.
+	PlayerHooks.enter_overworld = nullptr;
+	PlayerHooks.restart_game = nullptr;
 }
 
 void CopyShippedLevels()

@@ -1,7 +1,7 @@
 // The shared line reader keeps what its header promises, under each rule
 // set: a line longer than the limit ends the reading (false) and no such
 // line comes out; every physical line counts, from 0; short lines and lines
-// with "#" first are skipped; a cleaned line has no carriage return, tab or
+// with "#" first are skipped, and lines holding a NUL byte refused; a cleaned line has no carriage return, tab or
 // trailing blank (nor a leading one when the rules trim the start); tokens
 // split at every single blank.
 #include <cstddef>
@@ -116,9 +116,13 @@ void CheckRules(const std::string& text, const NamedRules& set)
 	for (size_t i = 0; i < expected.size(); ++i) {
 		const std::string& line = expected[i];
 		const std::string where = name + ", line " + std::to_string(i);
-		const bool skipped = line.size() <= static_cast<size_t>(rules.skip_up_to) || line[0] == '#';
+		const bool short_or_comment = line.size() <= static_cast<size_t>(rules.skip_up_to) || line[0] == '#';
+		const bool nul = !short_or_comment && line.find('\0') != std::string::npos;
+		const bool skipped = short_or_comment || nul;
 		std::string clean;
-		FUZZ_CHECK(CleanTextLine(line, rules, clean) == !skipped, where + ": CleanTextLine's skip is wrong");
+		bool bad = false;
+		FUZZ_CHECK(CleanTextLine(line, rules, clean, &bad) == !skipped, where + ": CleanTextLine's skip is wrong");
+		FUZZ_CHECK(bad == nul, where + ": a line holding a NUL byte is not refused as bad, or another one is");
 		if (skipped) {
 			FUZZ_CHECK(next >= cleaned.size() || cleaned[next].first != static_cast<int>(i),
 			           where + ": a skipped line reached the handler");

@@ -373,9 +373,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
 // no preferences.ini of the user is read and nothing is written beside the
 // repository.
 // The repository's data/ entries, linked one by one into the scratch
-// directory's own data/; and whether an empty world list had to be added.
+// directory's own data/.
 std::vector<std::string> LinkedData;
-bool MadeWorldList = false;
 
 bool EnterScratchDir(const std::string& root, std::string& scratch)
 {
@@ -417,17 +416,6 @@ bool EnterScratchDir(const std::string& root, std::string& scratch)
 		perror("frame_cost: scratch directory");
 		return false;
 	}
-	// The game ends at start-up without a world list; the benchmark never
-	// shows the overworld, so an empty one does while the repository has none.
-	if (access("data/world/worlds.txt", F_OK) != 0 && access("data/world", F_OK) != 0) {
-		FILE* list = mkdir("data/world", 0755) == 0 ? fopen("data/world/worlds.txt", "w") : nullptr;
-		if (!list) {
-			perror("frame_cost: world list");
-			return false;
-		}
-		fclose(list);
-		MadeWorldList = true;
-	}
 	return true;
 }
 
@@ -435,10 +423,6 @@ void LeaveScratchDir(const std::string& scratch)
 {
 	if (scratch.empty()) {
 		return;
-	}
-	if (MadeWorldList) {
-		unlink((scratch + "/data/world/worlds.txt").c_str());
-		rmdir((scratch + "/data/world").c_str());
 	}
 	for (const std::string& name : LinkedData) {
 		unlink((scratch + "/data/" + name).c_str());
