@@ -47,6 +47,14 @@ inline PilotStep Down(int frames) { return {PilotStep::DOWN, 0.0, frames, 0.0}; 
 inline PilotStep Wait(int frames) { return {PilotStep::WAIT, 0.0, frames, 0.0}; }
 inline PilotStep Landed() { return {PilotStep::LANDED, 0.0, 0, 0.0}; }
 
+// The first level, the meadow, from its start to the exit by the flag.
+inline std::vector<PilotStep> MeadowScript()
+{
+	return {Right(),      Jump(372, 3), Stop(),       Wait(60),          Right(),  Stomp(90, 1, 780),
+	        Jump(780, 6), Jump(920, 3), Stomp(90, 1, 1990), Jump(2000, 3), Landed(), Jump(2260, 2),
+	        Landed(),     Stomp(90, 1, 3000), StopAt(3080), Wait(5),     Up(3)};
+}
+
 class PlayThrough : public GameTest {
 protected:
 	void SetUp() override;

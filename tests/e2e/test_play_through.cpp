@@ -114,11 +114,7 @@ protected:
 TEST_F(PlayLevel, MeadowFromStartToTheExitByTheFlag)
 {
 	Seen seen;
-	ASSERT_TRUE(PlayUntilLeft("pelm_1",
-	                          {Right(), Jump(372, 3), Stop(), Wait(60), Right(), Stomp(90, 1, 780), Jump(780, 6),
-	                           Jump(920, 3), Stomp(90, 1, 1990), Jump(2000, 3), Landed(), Jump(2260, 2), Landed(),
-	                           Stomp(90, 1, 3000), StopAt(3080), Wait(5), Up(3)},
-	                          1200, seen))
+	ASSERT_TRUE(PlayUntilLeft("pelm_1", MeadowScript(), 1200, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 
