@@ -136,7 +136,7 @@ TEST_F(Walk, StartOnAWaypointLoadsItsLevel)
 {
 	WriteFile("data/levels/w0.txt", "# nothing but the level's name\n");
 	TwoWaypoints();
-	PushPadButton(PAD_START, true);
+	PushKey(SDLK_RETURN, true);  // the keyboard's START
 	EXPECT_EQ(Step(), OVERWORLD_LEAVE);
 	EXPECT_TRUE(pLevel->IsLoaded());
 	EXPECT_EQ(pLevel->levelfile, "data/levels/w0.txt");
