@@ -14,11 +14,13 @@
 //   in one column they fill two or more columns of equal width, top to bottom
 //   and then left to right.
 // - Picture entries are centred in their column, the side picture 16 pixels
-//   left or right of the entry. Text entries start 12 pixels into the
-//   column (with the band's margin, level with the titles); their values form a column of their own 12 pixels right of the
-//   widest text entry, the icon 8 pixels right of the row's widest value. A
-//   value that would run past the column's right edge goes on a second line
-//   under its entry, indented by 16.
+//   left or right of the entry. Text entries start 12 pixels into the column
+//   (level with the titles); their values form a column of their own 12
+//   pixels right of the widest text entry, the icon 8 pixels right of the
+//   row's widest value. A value that would run past the column's right edge
+//   goes on a second line under its entry, indented by 16.
+// - Positions come from the screen there is (always 320 x 240), not from the
+//   preferences' screen size.
 #ifndef QB_MENU_MENU_LAYOUT_H
 #define QB_MENU_MENU_LAYOUT_H
 
