@@ -57,7 +57,8 @@ static void LoadLevelPrompt()
 		name.erase(0, level_dir.size() + 1);
 	}
 
-	if (pLevel->Load(path)) {
+	// A typed name stays inside the level directory.
+	if (pLevel->LoadDestination(path)) {
 		ShowMessage("Loaded " + name, 64.0);
 		GameMode = MODE_LEVEL;
 	} else {

@@ -69,6 +69,7 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	pPreferences->level_dir = "levels";
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	WriteFile("levels/forest.txt", "# a level without objects\n");
+	WriteFile("outside.txt", "# a level outside the level directory\n");
 	GameMode = MODE_OVERWORLD;  // 'l' works whatever loop passed it
 
 	PushKey(SDLK_l, true);
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LoadPromptTest,
                                          PromptCase{"levels/forest.txt", "levels/forest.txt",
                                                     "Loaded forest"},
                                          PromptCase{"castle", "", "Error Loading castle"},
+                                         PromptCase{"../outside", "", "Error Loading ../outside"},
                                          PromptCase{"f", "", ""}));
 
 TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
