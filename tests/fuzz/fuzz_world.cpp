@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 	EnterScratchDir(argc, argv);
 	SetUpGame(true);
 	mkdir("data/world/w", 0755);
+	// The list takes only a world whose file is there.
+	WriteFile("data/world/w/world.txt", "");
 	WriteFile("data/world/worlds.txt", "World w\n");
 	delete pOverworld;
 	pOverworld = new cOverworld();
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	pOverworld->normal_progress = -1;
 	pOverworld->hero->direction = DIR_UNDEFINED;
 	pOverworld->hero->arriving = false;
-	pOverworld->Load(0);
+	FUZZ_CHECK(pOverworld->Load(0), "the world file did not load");
 	cOverworld& world = *pOverworld;
 	FUZZ_CHECK(world.waypoint_count >= 0 && world.waypoint_count <= cOverworld::MAX_WAYPOINTS,
 	           "waypoint count " + std::to_string(world.waypoint_count));
