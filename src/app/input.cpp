@@ -1,6 +1,8 @@
 #include "app/input.h"
 
 #include <SDL_gfxPrimitives.h>
+#include <SDL_ttf.h>
+#include <algorithm>
 #include <string>
 
 #include "platform/audio.h"
@@ -17,6 +19,7 @@
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
+#include "hud/hud_layout.h"
 #include "hud/item_box.h"
 #include "level/level.h"
 #include "menu/menu_screens.h"
@@ -34,8 +37,12 @@ static void LoadLevelPrompt()
 	}
 	const int w = Screen ? Screen->w : 320;
 	const int h = Screen ? Screen->h : 240;
-	const std::string typed = EnterText("Load a new Level", "Levelname", static_cast<Sint16>(w / 2 - 200),
-	                                    static_cast<Sint16>(h / 2 - 10), true);
+	// Centred across the screen, at the middle's height but clear of the debug
+	// panel (which may be on) below it.
+	const int box_h = (Font ? TTF_FontHeight(Font) : 19) + 2;
+	const int y = std::min(h / 2 - 10, DebugPanelTop(h) - HUD_GAP - box_h);
+	const std::string typed = EnterText("Load a new Level", "Levelname", static_cast<Sint16>((w - TextBoxWidth()) / 2),
+	                                    static_cast<Sint16>(y), true);
 	if (typed.size() < 2) {
 		return;
 	}
@@ -57,7 +64,8 @@ static void LoadLevelPrompt()
 		name.erase(0, level_dir.size() + 1);
 	}
 
-	if (pLevel->Load(path)) {
+	// A typed name stays inside the level directory.
+	if (pLevel->LoadDestination(path)) {
 		ShowMessage("Loaded " + name, 64.0);
 		GameMode = MODE_LEVEL;
 	} else {

@@ -1,10 +1,12 @@
 #include "hud/debug_display.h"
 
 #include <SDL_gfxPrimitives.h>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "hud/hud_layout.h"
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "objects/player.h"
@@ -26,7 +28,8 @@ std::string DebugLevelName(const std::string& levelfile, const std::string& leve
 }
 
 cDebugDisplay::cDebugDisplay(double x, double y)
-	: cStatusText(x, y), text("empty"), last_text("empty"), last_levelfile("empty"), counter(0.0)
+	: cStatusText(x, y), text("empty"), last_text("empty"), last_levelfile("empty"), counter(0.0),
+	  panel_box{0, 0, 0, 0}, panel_frame{0, 0, 0, 0}
 {
 	type = TYPE_DEBUGDISPLAY;
 	for (auto& pair : panel_images) {
@@ -43,6 +46,22 @@ cDebugDisplay::~cDebugDisplay()
 	}
 }
 
+std::string MessageShownText(const std::string& text)
+{
+	// A line feed has no glyph in the font: trailing ones are not drawn, one
+	// inside the text shows as a blank.
+	std::string shown = text;
+	while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) {
+		shown.pop_back();
+	}
+	for (char& c : shown) {
+		if (c == '\n' || c == '\r') {
+			c = ' ';
+		}
+	}
+	return shown;
+}
+
 void cDebugDisplay::Update()
 {
 	if (text.size() > MAX_TEXT) {
@@ -53,10 +72,20 @@ void cDebugDisplay::Update()
 		// The same text again is shown from the images it already has.
 		if (text != last_text) {
 			last_text = text;
-			RenderText(Font, text, ColorWhite);
+			RenderText(Font, MessageShownText(text), ColorWhite);
 		}
-		const int image_w = image ? image->w : 0;
-		posx = HudScreenW() / 2 - image_w / 2 - 10;
+		// Centred 10 pixels left of the middle, but never over an edge while
+		// the message fits between the margins.
+		const int sw = HudScreenW();
+		const int w = (image ? image->w : 0) + HUD_SHADOW;
+		int x = sw / 2 - (image ? image->w : 0) / 2 - 10;
+		if (x + w > sw - HUD_MARGIN) {
+			x = sw - HUD_MARGIN - w;
+		}
+		if (x < HUD_MARGIN) {
+			x = HUD_MARGIN;
+		}
+		posx = x;
 		Draw(Screen);
 	} else if (text != last_text) {
 		// A text written without a counter is dropped.
@@ -67,8 +96,14 @@ void cDebugDisplay::Update()
 	}
 }
 
-void cDebugDisplay::DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y)
+void cDebugDisplay::DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y, const SDL_Rect* clip)
 {
+	SDL_Rect old_clip;
+	SDL_GetClipRect(Screen, &old_clip);
+	if (clip) {
+		SDL_Rect c = *clip;
+		SDL_SetClipRect(Screen, &c);
+	}
 	if (black) {
 		SDL_Rect dest = {RectCoord(x), RectCoord(y), 0, 0};
 		SDL_BlitSurface(black, nullptr, Screen, &dest);
@@ -77,14 +112,28 @@ void cDebugDisplay::DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x,
 		SDL_Rect dest = {RectCoord(x - 1), RectCoord(y - 1), 0, 0};
 		SDL_BlitSurface(white, nullptr, Screen, &dest);
 	}
+	SDL_SetClipRect(Screen, &old_clip);
+	// What the line covers: the white text and the black one a pixel lower right.
+	const int w = white ? white->w + 1 : 0;
+	const int h = white ? white->h + 1 : 0;
+	int x1 = x - 1, y1 = y - 1, x2 = x1 + w, y2 = y1 + h;
+	if (clip) {
+		x1 = std::max(x1, static_cast<int>(clip->x));
+		y1 = std::max(y1, static_cast<int>(clip->y));
+		x2 = std::min(x2, clip->x + clip->w);
+		y2 = std::min(y2, clip->y + clip->h);
+	}
+	if (white && x2 > x1 && y2 > y1) {
+		panel_lines.push_back({RectCoord(x1), RectCoord(y1), static_cast<Uint16>(x2 - x1), static_cast<Uint16>(y2 - y1)});
+	}
 	y += (white ? white->h : 0) + 2;
 }
 
-void cDebugDisplay::DrawKeptLine(int line, const char* line_text, int x, int& y)
+void cDebugDisplay::DrawKeptLine(int line, const char* line_text, int x, int& y, const SDL_Rect* clip)
 {
 	ReplaceSurface(panel_images[line][0], RenderHudText(FontSmall, line_text, ColorWhite));
 	ReplaceSurface(panel_images[line][1], RenderHudText(FontSmall, line_text, ColorBlack));
-	DrawPanelLine(panel_images[line][0], panel_images[line][1], x, y);
+	DrawPanelLine(panel_images[line][0], panel_images[line][1], x, y, clip);
 }
 
 // Truncation toward zero that stays defined for any double.
@@ -114,24 +163,51 @@ void ShowMessage(const std::string& text, double frames)
 	pDebugDisplay->counter = frames;
 }
 
+// The panel's kind frame, from its corner: lines over 140 x 98 pixels.
+static const int kFrameW = 140;
+static const int kFrameH = 98;
+// The room kept between the panel box's edge and what it holds.
+static const int kPanelPad = 5;
+
+int DebugPanelTop(int screen_h)
+{
+	return screen_h - HUD_MARGIN - (kPanelPad + kFrameH + kPanelPad);
+}
+
 void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 {
+	panel_lines.clear();
+	panel_box = {0, 0, 0, 0};
+	panel_frame = {0, 0, 0, 0};
 	if (!GameDebug || !Screen || !pPlayer || pPlayer->pobbin_type == POBBIN_DEAD) {
 		return;
 	}
 	const int w = Screen->w;
 	const int h = Screen->h;
-	boxRGBA(Screen, RectCoord(w - 205), RectCoord(h / 2 - 255), RectCoord(w - 25), RectCoord(h / 2 - 35), 0, 0,
-	        0, 255);
+	// Two columns in a box across the screen's bottom, between the margins:
+	// the lines on the left, the kind frame on the right; as high as the
+	// frame, so that it fits below the HUD and the message.
+	const int box_x1 = HUD_MARGIN;
+	const int box_x2 = w - 1 - HUD_MARGIN;
+	const int box_y1 = DebugPanelTop(h);
+	const int box_y2 = h - 1 - HUD_MARGIN;
+	boxRGBA(Screen, RectCoord(box_x1), RectCoord(box_y1), RectCoord(box_x2), RectCoord(box_y2), 0, 0, 0, 255);
+	panel_box = {RectCoord(box_x1), RectCoord(box_y1), static_cast<Uint16>(box_x2 - box_x1 + 1),
+	             static_cast<Uint16>(box_y2 - box_y1 + 1)};
 
-	int x = w - 200;
-	int y = h / 2 - 250;
+	const int frame_x = box_x2 - kPanelPad - kFrameW + 1;
+	// The lines' column ends a gap before the frame's left edge; a line too
+	// long for it is cut there.
+	const SDL_Rect column = {RectCoord(box_x1), RectCoord(box_y1),
+	                         static_cast<Uint16>(std::max(0, frame_x + 3 - HUD_GAP - box_x1)), panel_box.h};
+	int x = box_x1 + kPanelPad;
+	int y = box_y1 + kPanelPad;
 	char line[128];
 
 	snprintf(line, sizeof(line), "Player Pos X %d ,Y %d", ToInt(pPlayer->posx), ToInt(pPlayer->posy));
 	SDL_Surface* white = RenderHudText(FontSmall, line, ColorWhite);
 	SDL_Surface* black = RenderHudText(FontSmall, line, ColorBlack);
-	DrawPanelLine(white, black, x, y);
+	DrawPanelLine(white, black, x, y, &column);
 	ReplaceSurface(white, nullptr);
 	ReplaceSurface(black, nullptr);
 
@@ -142,7 +218,7 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 		ReplaceSurface(panel_images[PANEL_LEVEL][0], RenderHudText(FontSmall, level_line, ColorWhite));
 		ReplaceSurface(panel_images[PANEL_LEVEL][1], RenderHudText(FontSmall, level_line, ColorBlack));
 	}
-	DrawPanelLine(panel_images[PANEL_LEVEL][0], panel_images[PANEL_LEVEL][1], x, y);
+	DrawPanelLine(panel_images[PANEL_LEVEL][0], panel_images[PANEL_LEVEL][1], x, y, &column);
 
 	const struct {
 		int line;
@@ -159,15 +235,19 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 			continue;
 		}
 		snprintf(line, sizeof(line), a.format, static_cast<int>(a.list.size()));
-		DrawKeptLine(a.line, line, x, y);
+		DrawKeptLine(a.line, line, x, y, &column);
 	}
 
+	x = frame_x;
+	y = box_y1 + kPanelPad;
 	FillLine(x + 3, y, 135, 1, ColorWhiteMapped);
 	FillLine(x + 3, y + 95, 135, 1, ColorWhiteMapped);
 	FillLine(x + 3, y, 1, 96, ColorWhiteMapped);
 	FillLine(x + 138, y, 1, 96, ColorWhiteMapped);
 	FillLine(x + 3, y + 96, 135, 1, ColorGreyMapped);
 	FillLine(x + 139, y, 1, 97, ColorGreyMapped);
+	panel_frame = {RectCoord(x + 3), RectCoord(y), 137, 97};
+	const SDL_Rect inside = {RectCoord(x + 4), RectCoord(y + 1), 134, 94};
 	x += 10;
 	y += 5;
 
@@ -188,26 +268,27 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 			}
 		}
 		snprintf(line, sizeof(line), "HalfMassive : %d", halfmassive);
-		DrawKeptLine(PANEL_HALFMASSIVE, line, x, y);
+		DrawKeptLine(PANEL_HALFMASSIVE, line, x, y, &inside);
 		snprintf(line, sizeof(line), "Cloud : %d", cloud);
-		DrawKeptLine(PANEL_CLOUD, line, x, y);
+		DrawKeptLine(PANEL_CLOUD, line, x, y, &inside);
 		snprintf(line, sizeof(line), "Goldbox : %d", goldbox);
-		DrawKeptLine(PANEL_GOLDBOX, line, x, y);
+		DrawKeptLine(PANEL_GOLDBOX, line, x, y, &inside);
 		snprintf(line, sizeof(line), "Bonusbox : %d", bonusbox);
-		DrawKeptLine(PANEL_BONUSBOX, line, x, y);
+		DrawKeptLine(PANEL_BONUSBOX, line, x, y, &inside);
 
 		const int counted = halfmassive + cloud + goldbox + bonusbox;
 		if (counted > 0) {
 			snprintf(line, sizeof(line), "Other : %d", static_cast<int>(ActiveObjects.size()) - counted);
-			DrawKeptLine(PANEL_OTHER, line, x, y);
+			DrawKeptLine(PANEL_OTHER, line, x, y, &inside);
 		}
 	}
 
+	// Above the HUD's first row, in the top left corner.
 	snprintf(line, sizeof(line), "FPS : %d", ToInt(Framerate.Fps));
 	white = RenderHudText(FontSmall, line, ColorWhite);
 	black = RenderHudText(FontSmall, line, ColorBlack);
 	int fps_y = 5;
-	DrawPanelLine(white, black, 15, fps_y);
+	DrawPanelLine(white, black, 15, fps_y, nullptr);
 	ReplaceSurface(white, nullptr);
 	ReplaceSurface(black, nullptr);
 }

@@ -4,8 +4,13 @@
 
 #include <SDL.h>
 #include <string>
+#include <vector>
 
 #include "hud/status_text.h"
+
+// The message as drawn: without the line feeds that end it (the font has no
+// glyph for them); one inside it shows as a blank.
+std::string MessageShownText(const std::string& text);
 
 // The level name the debug panel shows: the level file without the level
 // directory in front and ".txt" behind, each cut only when it is there.
@@ -39,15 +44,25 @@ public:
 	SDL_Surface* panel_images[PANEL_LINES][2];
 	// Frames the message stays on screen.
 	double counter;
+	// Where the last panel was drawn: its box, its kind frame and every line
+	// (the "FPS" one last), each as far as it shows. Empty when none was.
+	SDL_Rect panel_box;
+	SDL_Rect panel_frame;
+	std::vector<SDL_Rect> panel_lines;
 
 private:
-	// Draws one panel line at the cursor and moves the cursor below it.
-	void DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y);
+	// Draws one panel line at the cursor, cut to clip when there is one, and
+	// moves the cursor below it.
+	void DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y, const SDL_Rect* clip);
 	// Renders a kept line again, then draws it.
-	void DrawKeptLine(int line, const char* line_text, int x, int& y);
+	void DrawKeptLine(int line, const char* line_text, int x, int& y, const SDL_Rect* clip);
 };
 
 extern cDebugDisplay* pDebugDisplay;
+
+// The debug panel's top row on a screen that high: the panel lies across the
+// screen's bottom, below the HUD and the message.
+int DebugPanelTop(int screen_h);
 
 // The on-screen message for that many frames, cut to MAX_TEXT characters;
 // nothing while there is no display.

@@ -1,5 +1,7 @@
 #include "hud/hud_manager.h"
 
+#include "hud/hud_layout.h"
+
 #include "platform/globals.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
@@ -50,13 +52,13 @@ void cHudManager::Load()
 		pLiveDisplay->SetLives(pPlayer->lives);
 	}
 
-	pGoldDisplay = new cGoldDisplay(280, 18);
+	pGoldDisplay = new cGoldDisplay(HudGoldTextX(), HudRow2Top(HudTextHeight()));
 	Add(pGoldDisplay);
 	if (pPlayer) {
 		pGoldDisplay->SetGold(pPlayer->gold);
 	}
 
-	pItemBox = new cItemBox(w / 2 - 20, 10);
+	pItemBox = new cItemBox(HudItemBoxX(), HudRow2Y());
 	Add(pItemBox);
 
 	loaded = true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/globals.h"
+#include "hud/hud_layout.h"
 #include "objects/player.h"
 
 cLiveDisplay* pLiveDisplay = nullptr;
@@ -21,17 +22,19 @@ void cLiveDisplay::SetLives(int lives)
 		pPlayer->lives = lives;
 	}
 	// A negative count (game over) keeps showing the last one.
+	const bool overworld = GameMode == MODE_OVERWORLD;
 	if (lives >= 0) {
-		const Uint16 w = HudScreenW();
-		if (GameMode == MODE_OVERWORLD) {
-			SetPos(w - w / 7.5, 4.0);
-			snprintf(text, sizeof(text), "Lives : %d", lives);
-		} else {
-			SetPos(w - w / 10, 18.0);
-			snprintf(text, sizeof(text), "%dx", lives);
-		}
+		snprintf(text, sizeof(text), overworld ? "Lives : %d" : "%dx", lives);
 	}
 	RenderText(Font, text, ColorGreen);
+	// The count ends at the right margin of the overworld's bar, or a gap
+	// left of the head icon on HUD row 2, whatever its width.
+	const int w = (image ? image->w : 0) + HUD_SHADOW;
+	if (overworld) {
+		SetPos(HudScreenW() - HUD_MARGIN - w, HudBarY());
+	} else {
+		SetPos(HudHeadX() - HUD_GAP - w, HudRow2Top(HudTextHeight()));
+	}
 }
 
 void cLiveDisplay::AddLives(int lives)

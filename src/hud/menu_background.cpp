@@ -4,6 +4,7 @@
 
 #include "platform/globals.h"
 #include "platform/video.h"
+#include "hud/hud_layout.h"
 #include "hud/status_text.h"
 
 cMenuBackground::cMenuBackground(double x, double y) : cActiveSprite(x, y)
@@ -20,15 +21,14 @@ cMenuBackground::cMenuBackground(double x, double y) : cActiveSprite(x, y)
 		puts("Menubackground image loading error");
 		return;
 	}
-	const Uint16 w = HudScreenW();
-	const int ix = static_cast<int>(x);
-	const int iy = static_cast<int>(y);
-	head_rect.x = RectCoord(w - w / 11 + ix);
-	head_rect.y = RectCoord(iy);
+	// On HUD row 2: the head where the lives end, the gold piece where the
+	// gold count begins.
+	head_rect.x = RectCoord(HudHeadX());
+	head_rect.y = RectCoord(HudRow2Top(head_image->h));
 	head_rect.w = head_image->w;
 	head_rect.h = head_image->h;
-	gold_rect.x = RectCoord(ix + 225);
-	gold_rect.y = RectCoord(iy + 5);
+	gold_rect.x = RectCoord(HudGoldIconX());
+	gold_rect.y = RectCoord(HudRow2Top(gold_image->h));
 	gold_rect.w = gold_image->w;
 	gold_rect.h = gold_image->h;
 }

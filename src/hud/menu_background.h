@@ -1,5 +1,6 @@
 // The HUD's icons: the hero's head beside the lives and the gold piece
-// beside the gold count.
+// beside the gold count, both on the HUD's second row (hud_layout.h); the
+// sprite's own position places neither.
 #ifndef QB_HUD_MENU_BACKGROUND_H
 #define QB_HUD_MENU_BACKGROUND_H
 

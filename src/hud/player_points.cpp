@@ -4,6 +4,7 @@
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "hud/hud_layout.h"
 #include "hud/status_text.h"
 #include "objects/player.h"
 
@@ -34,11 +35,12 @@ void cPlayerPoints::SetPoints(int points)
 		pPlayer->points = points;
 	}
 	snprintf(text, sizeof(text), "Points %08d", points);
-	// The overworld's top bar shows the points at its own height.
+	// The overworld's top bar shows the points at its own height, from its
+	// left margin, so that the waypoint's level name finds room beside them.
 	if (GameMode == MODE_OVERWORLD) {
-		SetPos(50.0, 4.0);
+		SetPos(HUD_MARGIN, HudBarY());
 	} else {
-		SetPos(50.0, 18.0);
+		SetPos(HudLeftX(), HudRow1Y());
 	}
 	RenderText(Font, text, ColorWhite);
 }

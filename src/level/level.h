@@ -42,6 +42,14 @@ public:
 	bool New(std::string path);
 	void Draw(int mode);
 
+	// The running game into a savegame slot, and back (savegame/level_savegame.cpp,
+	// above the level: they reach the overworld and the savegame files).
+	// SaveGame: false (with a message) when nothing was saved. LoadGame: 0
+	// when refused (the running game is then left as it was), 1 for a game in
+	// a level, 2 for a game on the overworld.
+	bool SaveGame(int slot, const std::string& description);
+	int LoadGame(int slot);
+
 	// The level file reader, one line at a time.
 	int ParseLine(std::string line, int line_number);
 	int ParseCommand(const std::vector<std::string>& tokens, unsigned int count, int line_number);

@@ -718,10 +718,11 @@ std::string cLevel::WriteText() const
 	AddLine(out, Format("### Level Saved on the %s\n", GetTimeString().c_str()));
 	AddLine(out, Format("Levelengine_version %d\n\n", 1));
 
-	// The music folder is cut only from the front, and only when a name is
-	// left: the reader takes a name holding it anywhere as a whole path.
+	// The music folder is cut only from the front, and only when a name the
+	// reader takes (3 characters or more) is left: it takes a name holding the
+	// folder anywhere as a whole path.
 	const std::string music_name =
-		music.compare(0, 11, "data/music/") == 0 && music.size() > 11 ? music.substr(11) : music;
+		music.compare(0, 11, "data/music/") == 0 && music.size() >= 14 ? music.substr(11) : music;
 	if (music_name != "land/land_1.ogg") {
 		AddLine(out, Format("Music %s\n", music_name.c_str()));
 	}

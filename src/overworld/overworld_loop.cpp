@@ -7,6 +7,7 @@
 
 #include "core/collision.h"
 #include "core/effects.h"
+#include "hud/hud_layout.h"
 #include "hud/hud_manager.h"
 #include "hud/live_display.h"
 #include "hud/player_points.h"
@@ -451,6 +452,35 @@ void cOverworld::Draw()
 	SDL_Flip(Screen);
 }
 
+// The waypoint's level name goes in the bar between the points and the lives
+// that the HUD draws there, centred in that room; a name too long for it is
+// cut at its end.
+static void DrawLevelName(cSprite* name)
+{
+	int left = HUD_MARGIN;
+	int right = Screen->w - HUD_MARGIN;
+	if (pPointsDisplay && pPointsDisplay->image) {
+		const SDL_Rect r = HudTextRect(pPointsDisplay->posx, pPointsDisplay->posy, pPointsDisplay->image);
+		left = r.x + r.w + HUD_GAP;
+	}
+	if (pLiveDisplay && pLiveDisplay->image) {
+		right = static_cast<int>(pLiveDisplay->posx) - HUD_GAP;
+	}
+	const int name_w = name->image ? name->image->w : 0;
+	const int x = name_w < right - left ? left + (right - left - name_w) / 2 : left;
+	name->SetPos(CameraX + x, CameraY + 5);
+	if (!name->image || right <= left) {
+		return;
+	}
+	SDL_Rect old_clip;
+	SDL_GetClipRect(Screen, &old_clip);
+	SDL_Rect clip = {RectCoord(x), 0, static_cast<Uint16>(std::min(name_w, right - left)),
+	                 static_cast<Uint16>(Screen->h)};
+	SDL_SetClipRect(Screen, &clip);
+	name->Draw(Screen);
+	SDL_SetClipRect(Screen, &old_clip);
+}
+
 void cOverworld::DrawHud()
 {
 	if (!Screen) {
@@ -458,8 +488,7 @@ void cOverworld::DrawHud()
 	}
 	boxRGBA(Screen, 0, 0, RectCoord(Screen->w), 30, 230, 170, 0, 255);
 	boxRGBA(Screen, 0, 30, RectCoord(Screen->w), 35, 200, 150, 0, 255);
-	level_name_sprite->SetPos(CameraX + 350, CameraY + 5);
-	level_name_sprite->Draw(Screen);
+	DrawLevelName(level_name_sprite);
 	if (pLiveDisplay) {
 		pLiveDisplay->Update();
 	}

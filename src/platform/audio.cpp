@@ -14,12 +14,13 @@ static bool IsChannel(int channel)
 }
 
 cAudio::cAudio()
-	: music(nullptr), frequency(44800), buffer_size(4096), channels(2), sounds_played(0),
+	: music(nullptr), sounds_decoded(0), frequency(44800), buffer_size(4096), channels(2), sounds_played(0),
 	  musics_played(0), sound_index(0), sound_volume(110), music_volume(128), sound_enabled(false),
 	  music_enabled(false), debug(false), initialised(false)
 {
-	for (Mix_Chunk*& slot : sounds) {
-		slot = nullptr;
+	for (int i = 0; i < AUDIO_SOUND_SLOTS; ++i) {
+		sounds[i] = nullptr;
+		sound_channels[i] = -1;
 	}
 }
 
@@ -33,6 +34,10 @@ cAudio::~cAudio()
 	}
 	// Freed whatever the switch says: the mixer closes below.
 	FreeSoundSlots();
+	for (auto& decoded : decoded_) {
+		Mix_FreeChunk(decoded.second);
+	}
+	decoded_.clear();
 	// Halted first, so a running fade-out does not hold up the exit.
 	Mix_HaltMusic();
 	if (music) {
@@ -86,12 +91,14 @@ bool cAudio::PlaySound(const std::string& filename, int channel, int volume)
 		sound_index = 0;
 	}
 	Mix_Chunk*& slot = sounds[sound_index];
-	if (slot) {
-		// Stops any channel that still plays it.
-		Mix_FreeChunk(slot);
-		slot = nullptr;
+	int& slot_channel = sound_channels[sound_index];
+	// The play this slot held stops if it still sounds.
+	if (slot && slot_channel >= 0 && IsChannel(slot_channel) && Mix_Playing(slot_channel) &&
+	    Mix_GetChunk(slot_channel) == slot) {
+		Mix_HaltChannel(slot_channel);
 	}
-	slot = Mix_LoadWAV_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);
+	slot = DecodedSound(filename);
+	slot_channel = -1;
 
 	const int played = Mix_PlayChannelTimed(channel, slot, 0, -1);
 	// SDL_mixer hands back a negative channel it was given unchanged, unplayed.
@@ -102,6 +109,7 @@ bool cAudio::PlaySound(const std::string& filename, int channel, int volume)
 		return false;
 	}
 	sounds_played++;
+	slot_channel = played;
 	if (volume == -1) {
 		Mix_Volume(played, sound_volume);
 	} else if (static_cast<unsigned int>(volume) > MIX_MAX_VOLUME) {
@@ -310,12 +318,28 @@ void cAudio::ResumeSound(int channel)
 
 void cAudio::FreeSoundSlots()
 {
-	for (Mix_Chunk*& slot : sounds) {
-		if (slot) {
-			Mix_FreeChunk(slot);
-			slot = nullptr;
+	for (int i = 0; i < AUDIO_SOUND_SLOTS; ++i) {
+		if (sounds[i] && sound_channels[i] >= 0 && IsChannel(sound_channels[i]) && Mix_Playing(sound_channels[i]) &&
+		    Mix_GetChunk(sound_channels[i]) == sounds[i]) {
+			Mix_HaltChannel(sound_channels[i]);
 		}
+		sounds[i] = nullptr;
+		sound_channels[i] = -1;
 	}
+}
+
+Mix_Chunk* cAudio::DecodedSound(const std::string& filename)
+{
+	const auto found = decoded_.find(filename);
+	if (found != decoded_.end()) {
+		return found->second;
+	}
+	Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);
+	if (chunk) {
+		decoded_[filename] = chunk;
+		++sounds_decoded;
+	}
+	return chunk;
 }
 
 void cAudio::StopSounds()

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,12 @@ public:
 	void SetMusicPosition(double position);
 
 	Mix_Music* music;
+	// The ring of the last plays: the decoded sound of each and its channel
+	// (-1 for none), so the sixteenth play stops the first if it still sounds.
 	Mix_Chunk* sounds[AUDIO_SOUND_SLOTS];
+	int sound_channels[AUDIO_SOUND_SLOTS];
+	// How many sound files were decoded: each only once.
+	int sounds_decoded;
 	int frequency;
 	int buffer_size;
 	int channels;
@@ -67,7 +73,12 @@ private:
 	// freeing a playing music halts it, and waits for a running fade-out.
 	std::vector<Mix_Music*> replaced_musics;
 	void FreeReplacedMusics();
+	// Empties the ring; the decoded sounds stay.
 	void FreeSoundSlots();
+	// The sound decoded once and kept until the mixer closes; null when the
+	// file does not decode.
+	Mix_Chunk* DecodedSound(const std::string& filename);
+	std::map<std::string, Mix_Chunk*> decoded_;
 };
 
 extern cAudio* pAudio;

@@ -1,5 +1,6 @@
 #include "platform/helpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -32,6 +33,42 @@ static SDL_Rect MakeRect(int x, int y, int w, int h)
 	return rect;
 }
 
+// The room kept between the text box and the screen's edges.
+static const int kTextBoxMargin = 4;
+static const int kTextBoxWidest = 350;
+
+static int ScreenWidth()
+{
+	return Screen ? Screen->w : 320;
+}
+
+static int ScreenHeight()
+{
+	return Screen ? Screen->h : 240;
+}
+
+int TextBoxWidth()
+{
+	return std::max(2, std::min(kTextBoxWidest, ScreenWidth() - 2 * kTextBoxMargin));
+}
+
+TextBoxLayout LayOutTextBox(int x, int y, int text_h, int title_w, int title_h)
+{
+	// 350 wide where that fits; moved only as far as it takes to keep the
+	// frame and the title box above it inside the margins.
+	const int width = TextBoxWidth();
+	x = std::max(kTextBoxMargin, std::min(x, ScreenWidth() - kTextBoxMargin - width));
+	y = std::min(y, ScreenHeight() - kTextBoxMargin - (text_h + 2));
+	y = std::max(y, kTextBoxMargin + text_h + 3);
+	const int middle = x + width / 2;
+	TextBoxLayout layout;
+	layout.frame = MakeRect(x, y, width, text_h + 2);
+	layout.field = MakeRect(x + 1, y + 1, width - 2, text_h);
+	layout.title_box = MakeRect(middle - 6 - title_w / 2, y - text_h - 3, title_w + 4, title_h + 4);
+	layout.title_pos = MakeRect(middle - 4 - title_w / 2, y - text_h - 1, 0, 0);
+	return layout;
+}
+
 std::string EnterText(const std::string& initial_text, const std::string& title, Sint16 x, Sint16 y,
                       bool auto_clear)
 {
@@ -44,10 +81,11 @@ std::string EnterText(const std::string& initial_text, const std::string& title,
 	const int th = text_surface ? text_surface->h : 0;
 	const int tw = title_surface ? title_surface->w : 0;
 	const int tht = title_surface ? title_surface->h : 0;
-	const SDL_Rect frame = MakeRect(x, y, 350, th + 2);
-	const SDL_Rect field = MakeRect(x + 1, y + 1, 348, th);
-	const SDL_Rect title_box = MakeRect(x + 169 - tw / 2, y - th - 3, tw + 4, tht + 4);
-	const SDL_Rect title_pos = MakeRect(x + 171 - tw / 2, y - th - 1, 0, 0);
+	const TextBoxLayout layout = LayOutTextBox(x, y, th, tw, tht);
+	const SDL_Rect frame = layout.frame;
+	const SDL_Rect field = layout.field;
+	const SDL_Rect title_box = layout.title_box;
+	const SDL_Rect title_pos = layout.title_pos;
 
 	SDL_EnableUNICODE(1);
 
@@ -66,7 +104,12 @@ std::string EnterText(const std::string& initial_text, const std::string& title,
 		}
 		r = field;
 		if (text_surface) {
-			SDL_BlitSurface(text_surface, nullptr, Screen, &r);
+			// A text wider than the field shows its end, where the typing goes on.
+			SDL_Rect part = {0, 0, field.w, static_cast<Uint16>(text_surface->h)};
+			if (text_surface->w > field.w) {
+				part.x = static_cast<Sint16>(text_surface->w - field.w);
+			}
+			SDL_BlitSurface(text_surface, &part, Screen, &r);
 		}
 		SDL_Flip(Screen);
 

@@ -11,6 +11,21 @@
 std::string EnterText(const std::string& initial_text, const std::string& title, Sint16 x, Sint16 y,
                       bool auto_clear);
 
+// Where the text box's parts go for a box asked at (x, y): the frame, the
+// field inside it, the title box above it and the title's place. The box is
+// 350 pixels wide where the screen has room for that between its 4-pixel
+// margins, else as wide as that room; x and y move only as far as it takes
+// to keep the frame and the title box inside the margins.
+struct TextBoxLayout {
+	SDL_Rect frame;
+	SDL_Rect field;
+	SDL_Rect title_box;
+	SDL_Rect title_pos;
+};
+TextBoxLayout LayOutTextBox(int x, int y, int text_h, int title_w, int title_h);
+// The text box's width on this screen.
+int TextBoxWidth();
+
 // An optional leading minus, then only digits (an empty text and a lone
 // minus pass).
 bool IsValidNumber(const std::string& text);

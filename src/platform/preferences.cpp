@@ -192,6 +192,9 @@ void cPreferences::ParseCommand(const std::vector<std::string>& tokens, int /*co
 	const std::string& key = tokens[0];
 	// A one-word line has its word again as its value.
 	const std::string& text = tokens.size() > 1 ? tokens[1] : tokens[0];
+	// A value that is no number leaves a switch or a number as it was, like
+	// one out of range: letters must not unbind a key or collapse the screen.
+	const bool number = IsValidNumber(text);
 	const int value = StringToInt(text);
 
 	for (const PreferenceSetting& setting : kSettings) {
@@ -199,14 +202,16 @@ void cPreferences::ParseCommand(const std::vector<std::string>& tokens, int /*co
 			continue;
 		}
 		std::visit(
-			[this, &setting, &text, value](auto member) {
+			[this, &setting, &text, number, value](auto member) {
 				using T = std::decay_t<decltype(this->*member)>;
-				if constexpr (std::is_same_v<T, bool>) {
-					this->*member = value != 0;
-				} else if constexpr (std::is_same_v<T, std::string>) {
+				if constexpr (std::is_same_v<T, std::string>) {
 					if (text.size() >= static_cast<size_t>(setting.low)) {
 						this->*member = text;
 					}
+				} else if (!number) {
+					return;
+				} else if constexpr (std::is_same_v<T, bool>) {
+					this->*member = value != 0;
 				} else {
 					SetInRange(this->*member, value, setting.low, setting.high);
 				}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 
@@ -14,6 +15,7 @@
 #include "platform/preferences.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
+#include "hud/hud_layout.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "support/events.h"
@@ -69,6 +71,7 @@ TEST_P(LoadPromptTest, PathAndMessage)
 	pPreferences->level_dir = "levels";
 	ASSERT_EQ(mkdir("levels", 0755), 0);
 	WriteFile("levels/forest.txt", "# a level without objects\n");
+	WriteFile("outside.txt", "# a level outside the level directory\n");
 	GameMode = MODE_OVERWORLD;  // 'l' works whatever loop passed it
 
 	PushKey(SDLK_l, true);
@@ -91,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LoadPromptTest,
                                          PromptCase{"levels/forest.txt", "levels/forest.txt",
                                                     "Loaded forest"},
                                          PromptCase{"castle", "", "Error Loading castle"},
+                                         PromptCase{"../outside", "", "Error Loading ../outside"},
                                          PromptCase{"f", "", ""}));
 
 TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
@@ -102,6 +106,42 @@ TEST_F(InputTest, PromptCancelledWithBackLoadsNothing)
 	PollEvents();
 	EXPECT_EQ(pLevel->levelfile, "");
 	EXPECT_EQ(ShownMessage(), "");
+}
+
+// The rows of the screen's column x that hold that colour: first and last, or -1.
+std::pair<int, int> RowsOf(int x, Uint32 color)
+{
+	int first = -1, last = -1;
+	for (int y = 0; y < Screen->h; ++y) {
+		if (ScreenPixel(x, y) == color) {
+			if (first < 0) {
+				first = y;
+			}
+			last = y;
+		}
+	}
+	return {first, last};
+}
+
+TEST_F(InputTest, PromptBoxLiesOnTheScreenBetweenTheHudAndTheDebugPanel)
+{
+	GameFonts fonts;
+	SDL_FillRect(Screen, nullptr, 0);
+	PushKey(SDLK_l, true);
+	PushPadButton(PAD_BACK, true);
+	PollEvents();
+	// The frame runs from the left margin to the right one.
+	const std::pair<int, int> frame = RowsOf(4, ColorGreenMapped);
+	ASSERT_NE(frame.first, -1);
+	EXPECT_EQ(RowsOf(3, ColorGreenMapped).first, -1);
+	EXPECT_EQ(RowsOf(315, ColorGreenMapped), frame);
+	EXPECT_EQ(RowsOf(316, ColorGreenMapped).first, -1);
+	// Below the HUD's second row, above the debug panel's box.
+	const std::pair<int, int> title = RowsOf(160, ColorDarkBlueMapped);
+	ASSERT_NE(title.first, -1);
+	EXPECT_GE(title.first, HudRow2Y() + HudRow2Height());
+	EXPECT_LT(frame.second, DebugPanelTop(240));
+	EXPECT_LE(frame.first, 110);  // the middle's height, where that is clear
 }
 
 // --- LevelKeyDown: the rows and their fall-through ------------------------

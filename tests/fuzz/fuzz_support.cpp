@@ -139,7 +139,7 @@ void SetUpGame(bool play)
 	mkdir("data/levels", 0755);
 	mkdir("savegames", 0755);
 	mkdir("screenshots", 0755);
-	for (const char* name : {"sounds", "music", "font", "world"}) {
+	for (const char* name : {"sounds", "music", "font"}) {
 		Link(source + name, std::string("data/") + name);
 	}
 	if (DIR* dir = opendir((source + "pixmaps").c_str())) {
@@ -155,6 +155,11 @@ void SetUpGame(bool play)
 	WriteSolidPng("data/pixmaps/old_pixmaps/tiles/old.png", 8, 8, 0, 255, 0, 255, true);
 	WriteFile("data/pixmaps/tiles/broken.png", "this is no picture");
 	CopyShippedLevels();
+	// The world files are copies too: the world harnesses write their own.
+	mkdir("data/world", 0755);
+	mkdir("data/world/world_1", 0755);
+	CopyFile(source + "world/worlds.txt", "data/world/worlds.txt");
+	CopyFile(source + "world/world_1/world.txt", "data/world/world_1/world.txt");
 
 	if (TTF_Init() == 0) {
 		Font = TTF_OpenFont("data/font/bluebold.ttf", 26);
@@ -178,8 +183,14 @@ void SetUpGame(bool play)
 
 void CopyShippedLevels()
 {
-	for (const char* level : {"pelm_1.txt", "pelm_2.txt", "pelm_3.txt", "pelm_4.txt"}) {
-		CopyFile(std::string(QB_SOURCE_DIR "/data/levels/") + level, std::string("data/levels/") + level);
+	if (DIR* dir = opendir(QB_SOURCE_DIR "/data/levels")) {
+		while (const dirent* entry = readdir(dir)) {
+			const std::string name = entry->d_name;
+			if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) {
+				CopyFile(std::string(QB_SOURCE_DIR "/data/levels/") + name, "data/levels/" + name);
+			}
+		}
+		closedir(dir);
 	}
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
@@ -92,6 +93,40 @@ TEST_F(MessageTest, ATextWithoutCounterIsDroppedAndTheLastOfTwoWins)
 	EXPECT_EQ(pDebugDisplay->last_text, "second");
 }
 
+// The font has no glyph for a line feed: it would draw a box.
+TEST_F(MessageTest, TheScreenshotMessageDrawsNoBoxForItsLineFeed)
+{
+	ShowMessage("Screenshot 1 saved", 80.0);
+	ClearScreen();
+	pDebugDisplay->Update();
+	std::vector<Uint16> without;
+	for (int y = 80; y < 101; ++y) {
+		for (int x = 0; x < 320; ++x) {
+			without.push_back(ScreenPixel(x, y));
+		}
+	}
+	const int plain_width = pDebugDisplay->image->w;
+
+	ShowMessage("Screenshot 1 saved\n", 80.0);
+	ClearScreen();
+	pDebugDisplay->Update();
+	EXPECT_EQ(pDebugDisplay->text, "Screenshot 1 saved\n");  // the callers' text is kept
+	EXPECT_EQ(pDebugDisplay->last_text, "Screenshot 1 saved\n");
+	ASSERT_NE(pDebugDisplay->image, nullptr);
+	EXPECT_EQ(pDebugDisplay->image->w, plain_width);
+	std::vector<Uint16> with;
+	for (int y = 80; y < 101; ++y) {
+		for (int x = 0; x < 320; ++x) {
+			with.push_back(ScreenPixel(x, y));
+		}
+	}
+	EXPECT_EQ(with, without);
+
+	// One inside the text shows as a blank.
+	EXPECT_EQ(MessageShownText("Saved\nto Slot 1\r\n\n"), "Saved to Slot 1");
+	EXPECT_EQ(MessageShownText("\n"), "");
+}
+
 TEST_F(MessageTest, AnOverlongTextIsCutTo499Characters)
 {
 	pDebugDisplay->text = std::string(700, 'x');
@@ -132,14 +167,11 @@ protected:
 	{
 		HudTest::SetUp();
 		GameDebug = true;
-		// The panel hangs from the screen's middle: on a taller screen all of
-		// it shows, whatever the font's line height.
-		Screen = SDL_SetVideoMode(320, 480, 16, SDL_SWSURFACE);
-		ASSERT_NE(Screen, nullptr);
 	}
 
 	// The panel's frame: its grey right edge runs 97 rows down from the
-	// frame's top in column w - 200 + 139; the top row, or -1 when not drawn.
+	// frame's top in column 310, 5 pixels inside the panel box's right end
+	// (at the right margin); the top row, or -1 when not drawn.
 	int FrameTop()
 	{
 		ClearScreen();
@@ -149,12 +181,24 @@ protected:
 		SDL_LockSurface(Screen);
 		for (int y = 0; y < Screen->h; ++y) {
 			const Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch);
-			if (row[259] == grey) {
+			if (row[310] == grey) {
 				bottom = y;
 			}
 		}
 		SDL_UnlockSurface(Screen);
 		return bottom < 0 ? -1 : bottom - 96;
+	}
+
+	// The top of every line the panel drew, the "FPS" one last.
+	std::vector<int> LineTops()
+	{
+		ClearScreen();
+		pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
+		std::vector<int> tops;
+		for (const SDL_Rect& r : pDebugDisplay->panel_lines) {
+			tops.push_back(r.y);
+		}
+		return tops;
 	}
 };
 
@@ -172,37 +216,62 @@ TEST_F(DebugPanelTest, DrawsOnlyInDebugModeWhileTheHeroLives)
 
 	pPlayer->pobbin_type = POBBIN_SMALL;
 	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
-	EXPECT_GT(LitPixels(14, 4, 60, 20), 0);  // "FPS : %d"
-	EXPECT_NE(FrameTop(), -1);
+	EXPECT_GT(LitPixels(14, 4, 60, 13), 0);  // "FPS : %d"
+	// The panel lies across the screen's bottom, inside the margins.
+	EXPECT_EQ(FrameTop(), 240 - 4 - 108 + 5);
+	EXPECT_EQ(pDebugDisplay->panel_box.x, 4);
+	EXPECT_EQ(pDebugDisplay->panel_box.w, 312);
+	EXPECT_EQ(pDebugDisplay->panel_box.y + pDebugDisplay->panel_box.h, 236);
+	EXPECT_EQ(pDebugDisplay->panel_box.y, DebugPanelTop(240));
 }
 
 TEST_F(DebugPanelTest, LinesOfEmptyArraysAreLeftOutAndTheRestMoveUp)
 {
 	AddMassiveObject(new cSprite(nullptr, 0, 0));
 	AddPassiveObject(new cSprite(nullptr, 0, 0));
-	const int without_enemies = FrameTop();
-	ASSERT_NE(without_enemies, -1);
+	const std::vector<int> without_enemies = LineTops();
+	ASSERT_EQ(without_enemies.size(), 5u);  // player, level, passive, massive, FPS
+	const int frame = FrameTop();
+	ASSERT_NE(frame, -1);
 	EXPECT_NE(pDebugDisplay->panel_images[cDebugDisplay::PANEL_MASSIVE][0], nullptr);
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_ENEMY][0], nullptr);
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_CLOUD][0], nullptr);
 
+	// The enemy line comes below the massive one; the frame keeps its column.
 	AddEnemyObject(new cSprite(nullptr, 0, 0));
 	const int line = pDebugDisplay->panel_images[cDebugDisplay::PANEL_MASSIVE][0]->h + 2;
-	EXPECT_EQ(FrameTop(), without_enemies + line);
+	const std::vector<int> with_enemies = LineTops();
+	ASSERT_EQ(with_enemies.size(), 6u);
+	EXPECT_EQ(with_enemies[4], without_enemies[3] + line);
+	EXPECT_EQ(FrameTop(), frame);
 
 	// Active objects bring the four kind lines; "Other" only once one of them counts.
 	cSprite* plain = new cSprite(nullptr, 0, 0);
 	AddActiveObject(plain);
 	ActiveObjects.push_back(nullptr);
-	EXPECT_EQ(FrameTop(), without_enemies + 2 * line);
+	const std::vector<int> with_active = LineTops();
+	ASSERT_EQ(with_active.size(), 11u);
+	EXPECT_EQ(with_active[5], with_enemies[4] + line);
+	EXPECT_EQ(with_active[6], frame + 5 - 1);  // the kinds start inside the frame
 	EXPECT_NE(pDebugDisplay->panel_images[cDebugDisplay::PANEL_BONUSBOX][0], nullptr);
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_OTHER][0], nullptr);
 	cSprite* cloud = new cSprite(nullptr, 0, 0);
 	cloud->type = TYPE_CLOUD;
 	AddActiveObject(cloud);
-	FrameTop();
+	EXPECT_EQ(LineTops().size(), 12u);
 	ASSERT_NE(pDebugDisplay->panel_images[cDebugDisplay::PANEL_OTHER][0], nullptr);
 	EXPECT_EQ(pDebugDisplay->panel_images[cDebugDisplay::PANEL_OTHER][0]->w, TextWidth(FontSmall, "Other : 2"));
+}
+
+TEST_F(DebugPanelTest, ALineTooLongForItsColumnIsCutBeforeTheFrame)
+{
+	pLevel->levelfile = "data/levels/" + std::string(60, 'w') + ".txt";
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
+	ASSERT_GE(pDebugDisplay->panel_lines.size(), 2u);
+	const SDL_Rect level = pDebugDisplay->panel_lines[1];
+	EXPECT_GT(pDebugDisplay->panel_images[cDebugDisplay::PANEL_LEVEL][0]->w, 320);
+	EXPECT_LT(level.x + level.w, pDebugDisplay->panel_frame.x);
+	EXPECT_NE(FrameTop(), -1);  // the frame is whole
 }
 
 TEST_F(DebugPanelTest, LevelLineIsRenderedOnlyWhenTheLevelChanges)

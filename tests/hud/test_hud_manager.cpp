@@ -49,9 +49,11 @@ TEST_F(HudManagerTest, BuildsTheDisplaysInDrawingOrderAtTheirPlaces)
 		int type;
 		double x, y;
 	} const expected[] = {
+		// Row 1 at y 18; row 2 below it (y 39, as high as the box) with the
+		// texts centred on it; the lives end a gap before the head icon.
 		{TYPE_MENUBACKGROUND, 25, 15}, {TYPE_PLAYERPOINTS, 50, 18}, {TYPE_TIMEDISPLAY, 214, 18},
-		{TYPE_DEBUGDISPLAY, 60, 80},   {TYPE_LIVEDISPLAY, 288, 18}, {TYPE_GOLDDISPLAY, 280, 18},
-		{TYPE_ITEMBOX, 140, 10},
+		{TYPE_DEBUGDISPLAY, 60, 80},   {TYPE_LIVEDISPLAY, 271, 49}, {TYPE_GOLDDISPLAY, 62, 49},
+		{TYPE_ITEMBOX, 140, 39},
 	};
 	for (size_t i = 0; i < 7; ++i) {
 		const cSprite* obj = pHudManager->objects[i];
@@ -75,11 +77,12 @@ TEST_F(HudManagerTest, BuildsTheDisplaysInDrawingOrderAtTheirPlaces)
 	EXPECT_EQ(ActiveTexts(), 0);
 
 	const cMenuBackground* icons = static_cast<cMenuBackground*>(pHudManager->objects[0]);
-	EXPECT_EQ(icons->head_rect.x, 316);
-	EXPECT_EQ(icons->head_rect.y, 15);
+	// The head ends where the time's text does (214 + 92 + its shadow's 2).
+	EXPECT_EQ(icons->head_rect.x, 308 - HEAD_W);
+	EXPECT_EQ(icons->head_rect.y, 39 + (40 - HEAD_H) / 2);
 	EXPECT_EQ(icons->head_rect.w, HEAD_W);
-	EXPECT_EQ(icons->gold_rect.x, 250);
-	EXPECT_EQ(icons->gold_rect.y, 20);
+	EXPECT_EQ(icons->gold_rect.x, 50);
+	EXPECT_EQ(icons->gold_rect.y, 39 + (40 - GOLD_H) / 2);
 	EXPECT_EQ(icons->gold_rect.h, GOLD_H);
 
 	// A later Load only refreshes what exists.
@@ -124,14 +127,15 @@ TEST_F(HudManagerTest, IconsAndTextsDrawOutsideTheEditorOnly)
 {
 	ClearScreen();
 	pHudManager->objects[0]->Update();
-	// The head sits at 316: on a 320-pixel screen only its left 4 columns show.
-	EXPECT_EQ(LitPixels(316, 15, HEAD_W, HEAD_H), 4 * HEAD_H);
-	EXPECT_EQ(LitPixels(250, 20, GOLD_W, GOLD_H), GOLD_W * GOLD_H);
+	// Both icons show whole.
+	EXPECT_EQ(LitPixels(308 - HEAD_W, 52, HEAD_W, HEAD_H), HEAD_W * HEAD_H);
+	EXPECT_EQ(LitPixels(50, 54, GOLD_W, GOLD_H), GOLD_W * GOLD_H);
 	ClearScreen();
 	pHudManager->Update();
-	EXPECT_GT(LitPixels(50, 18, 100, 30), 0);   // points
-	EXPECT_GT(LitPixels(214, 18, 60, 30), 0);   // time
-	EXPECT_GT(LitPixels(288, 18, 32, 30), 0);   // lives
+	EXPECT_GT(LitPixels(50, 18, 100, 21), 0);   // points
+	EXPECT_GT(LitPixels(214, 18, 60, 21), 0);   // time
+	EXPECT_GT(LitPixels(271, 49, 21, 21), 0);   // lives
+	EXPECT_GT(LitPixels(62, 49, 21, 21), 0);    // gold
 
 	EditorEnabled = 1;
 	ClearScreen();
@@ -300,21 +304,30 @@ TEST_F(HudManagerTest, LivesAndPointsMoveToTheTopOnTheOverworld)
 	pLiveDisplay->AddLives(1);
 	EXPECT_EQ(pPlayer->lives, 4);
 	EXPECT_STREQ(pLiveDisplay->text, "4x");
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 288.0);
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, 18.0);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 308 - HEAD_W - 4 - TextWidth(Font, "4x") - 2);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, 49.0);
 	EXPECT_EQ(TextColor(pLiveDisplay->image).g, 230);
+	// A wider count still ends before the head.
+	pLiveDisplay->SetLives(120);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 308 - HEAD_W - 4 - TextWidth(Font, "120x") - 2);
 
+	// On the overworld's bar the lives end at the right margin, the points
+	// start at the left one.
 	GameMode = MODE_OVERWORLD;
 	pLiveDisplay->SetLives(2);
 	EXPECT_STREQ(pLiveDisplay->text, "Lives : 2");
-	EXPECT_EQ(static_cast<int>(pLiveDisplay->posx), 277);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 320 - 4 - TextWidth(Font, "Lives : 2") - 2);
 	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, 4.0);
 	pPointsDisplay->SetPoints(1234);
 	EXPECT_STREQ(pPointsDisplay->text, "Points 00001234");
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, 4.0);
 	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, 4.0);
+	GameMode = MODE_LEVEL;
+	pPointsDisplay->SetPoints(1234);
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, 50.0);
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, 18.0);
 
 	// Game over: the count is stored, the text keeps the last one.
-	GameMode = MODE_LEVEL;
 	pLiveDisplay->SetLives(-1);
 	EXPECT_EQ(pPlayer->lives, -1);
 	EXPECT_STREQ(pLiveDisplay->text, "Lives : 2");

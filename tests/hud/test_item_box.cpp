@@ -38,14 +38,15 @@ TEST_F(ItemBoxTest, StoresEachItemAtItsPlaceInTheBox)
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 	ASSERT_NE(pItemBox->item_sprite->image, nullptr);
+	// The box is at (140, 39).
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 151.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 21.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 50.0);
 
 	pItemBox->SetItem(TYPE_FIREPLANT);
 	EXPECT_EQ(pItemBox->item, TYPE_FIREPLANT);
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 152.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 27.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->start_posy, 27.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 56.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->start_posy, 56.0);
 	EXPECT_EQ(DrawnItemPixels(), ITEM_W * ITEM_H);
 
 	pItemBox->SetItem(0);
@@ -69,7 +70,7 @@ TEST_F(ItemBoxTest, TwoReleasesGiveOneFallFromWhereTheItemWasSeen)
 	EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/itembox_get.ogg"), 1);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 255.0);
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 651.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, -29.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 0.0);
 
 	// An empty box releases nothing.
 	pItemBox->Clear();
@@ -93,17 +94,17 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 		return pixels;
 	};
 	EXPECT_EQ(run_to(10), ITEM_W * ITEM_H);  // counter 155: shown
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 21.0 + 40.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 50.0 + 40.0);
 	EXPECT_EQ(run_to(24), 0);                // counter 15: hidden
 	EXPECT_EQ(run_to(26), 0);                // ran down past 0: turns at 1
 	EXPECT_TRUE(pItemBox->blink_up);
 	EXPECT_EQ(run_to(28), ITEM_W * ITEM_H);  // 21 again: shown
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 
-	// 4 pixels a frame from y 21: beyond 240 after 55 frames.
-	run_to(54);
+	// 4 pixels a frame from y 50: beyond 240 after 48 frames.
+	run_to(47);
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
-	run_to(55);
+	run_to(48);
 	EXPECT_EQ(pItemBox->item, 0);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
@@ -112,16 +113,16 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 TEST_F(ItemBoxTest, TheHeroCatchesTheFallingItem)
 {
 	CameraX = 1000.0;
-	pPlayer->rect = {RectCoord(1140.0), 60, 40, 60};  // where the hero was last drawn
+	pPlayer->rect = {RectCoord(1140.0), 89, 40, 60};  // where the hero was last drawn
 	pPlayer->pobbin_type = POBBIN_BIG;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
-	pItemBox->Release();  // falls from level (1151, 21)
+	pItemBox->Release();  // falls from level (1151, 50)
 	int frames = 0;
 	while (pItemBox->counter != 0.0 && frames < 100) {
 		pItemBox->Update();
 		++frames;
 	}
-	// Caught on the first frame its 16 rows reach y 60: at y 45, after 6 frames.
+	// Caught on the first frame its 16 rows reach y 89: at y 74, after 6 frames.
 	EXPECT_EQ(frames, 6);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
@@ -142,7 +143,7 @@ TEST_F(ItemBoxTest, ResetPutsAFallingItemBackAndClearEmptiesTheBox)
 	EXPECT_EQ(pItemBox->item, TYPE_FIREPLANT);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 152.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 27.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 56.0);
 	EXPECT_EQ(DrawnItemPixels(), ITEM_W * ITEM_H);
 
 	pItemBox->Release();

@@ -218,7 +218,8 @@ TEST_F(LevelTest, ALineHoldingANulByteIsRefused)
 // Saved, loaded and saved again, a level gives the same text.
 TEST_F(LevelTest, MusicNamesSurviveTheRoundTrip)
 {
-	for (const char* music : {"data/music/", "abcdata/music/x.ogg", "land/land_2.ogg", "data/music/land/land_2.ogg"}) {
+	for (const char* music :
+	     {"data/music/", "data/music/%", "abcdata/music/x.ogg", "land/land_2.ogg", "data/music/land/land_2.ogg"}) {
 		ASSERT_TRUE(LoadText("t", std::string("Music ") + music + "\n"));
 		const std::string music_read = pLevel->music;
 		ASSERT_TRUE(pLevel->Save());

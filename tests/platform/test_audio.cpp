@@ -76,6 +76,19 @@ TEST_F(AudioTest, SixteenthSoundReusesSlotOne)
 	EXPECT_EQ(pAudio->sounds_played, 16);
 }
 
+TEST_F(AudioTest, EachSoundIsDecodedOnce)
+{
+	for (int i = 0; i < 20; ++i) {
+		ASSERT_TRUE(pAudio->PlaySound(kSound, i % 4, -1));
+	}
+	EXPECT_EQ(pAudio->sounds_decoded, 1);
+	EXPECT_EQ(pAudio->sounds_played, 20);
+	// Stopping the sounds keeps what was decoded.
+	pAudio->StopSounds();
+	ASSERT_TRUE(pAudio->PlaySound(kSound, -1, -1));
+	EXPECT_EQ(pAudio->sounds_decoded, 1);
+}
+
 struct VolumeCase {
 	int volume;
 	bool message;

@@ -10,6 +10,7 @@
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "support/fixture.h"
+#include "support/named_case.h"
 
 namespace {
 
@@ -209,18 +210,60 @@ TEST_F(EnterTextTest, ClosingTheWindowQuitsWithAnEmptyText)
 TEST_F(EnterTextTest, DrawsTheBoxOnTheScreen)
 {
 	PushButton(8);
+	// Asked at x 10: 350 pixels would run off the 320-pixel screen, so the
+	// box is 312 wide, from the left margin at 4 to 316.
 	EnterText("Level", "Name", 10, 100, true);
 	auto pixel = [](int x, int y) {
 		return reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch)[x];
 	};
 	// A green frame around the white field, the dark blue title box above it
-	// (centred on the field), the screen left of it untouched.
+	// (centred on the field), the screen beside it untouched.
 	EXPECT_EQ(pixel(30, 100), ColorGreenMapped);
-	EXPECT_EQ(pixel(179, 99), ColorDarkBlueMapped);
+	EXPECT_EQ(pixel(155, 99), ColorDarkBlueMapped);
 	EXPECT_EQ(pixel(30, 99), 0u);
-	EXPECT_EQ(pixel(10, 101), ColorGreenMapped);
+	EXPECT_EQ(pixel(4, 101), ColorGreenMapped);
+	EXPECT_EQ(pixel(315, 101), ColorGreenMapped);
 	EXPECT_EQ(pixel(300, 101), ColorWhiteMapped);
-	EXPECT_EQ(pixel(5, 101), 0u);
+	EXPECT_EQ(pixel(3, 101), 0u);
+	EXPECT_EQ(pixel(316, 101), 0u);
 }
+
+struct TextBoxCase : NamedCase {
+	int x, y;
+	SDL_Rect frame;
+};
+
+class TextBoxPlaces : public ScreenTest, public testing::WithParamInterface<TextBoxCase> {};
+
+// With the font's line height 19 and a title 88 x 19 ("Levelname").
+TEST_P(TextBoxPlaces, TheBoxAndItsTitleStayInsideTheMargins)
+{
+	const TextBoxCase& c = GetParam();
+	const TextBoxLayout layout = LayOutTextBox(c.x, c.y, 19, 88, 19);
+	EXPECT_EQ(layout.frame.x, c.frame.x);
+	EXPECT_EQ(layout.frame.y, c.frame.y);
+	EXPECT_EQ(layout.frame.w, c.frame.w);
+	EXPECT_EQ(layout.frame.h, c.frame.h);
+	const SDL_Rect inside = {4, 4, 312, 232};
+	for (const SDL_Rect& r : {layout.frame, layout.title_box}) {
+		EXPECT_GE(r.x, inside.x);
+		EXPECT_GE(r.y, inside.y);
+		EXPECT_LE(r.x + r.w, inside.x + inside.w);
+		EXPECT_LE(r.y + r.h, inside.y + inside.h);
+	}
+	// The field inside the frame, the title centred over it.
+	EXPECT_EQ(layout.field.x, layout.frame.x + 1);
+	EXPECT_EQ(layout.field.w, layout.frame.w - 2);
+	EXPECT_EQ(layout.title_box.x + 6 + 44, layout.frame.x + layout.frame.w / 2);
+	EXPECT_EQ(layout.title_pos.x, layout.title_box.x + 2);
+	EXPECT_EQ(layout.title_pos.y, layout.frame.y - 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Cases, TextBoxPlaces,
+	testing::Values(TextBoxCase{"the_prompts_old_place", -40, 110, {4, 110, 312, 21}},
+	                TextBoxCase{"at_x_10", 10, 100, {4, 100, 312, 21}},
+	                TextBoxCase{"below_the_bottom", 4, 500, {4, 215, 312, 21}},
+	                TextBoxCase{"title_above_the_top", 4, 0, {4, 26, 312, 21}}));
 
 } // namespace

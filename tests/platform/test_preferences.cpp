@@ -76,14 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
 		         ""},
 		LineCase{"bpp_and_pad_ranges", "Bpp 33\nBpp 8\nJoy_jump 51\nJoy_item 50\n", {{"Bpp", "8"}, {"Joy_item", "50"}},
 		         ""},
-		// Letters read as 0, which is in range.
-		LineCase{"letters_are_zero", "Key_up abc\n", {{"Key_up", "0"}}, ""},
+		// A value that is no number keeps the setting as it was, like one out
+		// of range: letters neither unbind a key nor collapse the screen.
+		LineCase{"letters_keep_the_value", "Screen_W abc\nKey_up abc\nMusic x1\nBpp 8bit\nJoy_jump +3\n", {}, ""},
+		LineCase{"letters_keep_a_value_read_before", "Screen_W 400\nScreen_W abc\nSounds 0\nSounds on\n",
+		         {{"Screen_W", "400"}, {"Sounds", "0"}}, ""},
 		// Key codes index the key-state array: SDLK_LAST (323) and above are refused.
 		LineCase{"key_codes_below_sdlk_last", "Key_up 323\nKey_down 1000\nKey_left 322\n", {{"Key_left", "322"}}, ""},
-		// Any number but 0 is on; a one-word line reads its own word as value, 0.
+		// Any number but 0 is on; a one-word line reads its own word as value,
+		// which is no number and changes nothing.
 		LineCase{"switches", "Music 0\nMusic 5\nSounds\nUseJoystick 0\nFullscreen 0\n"
 		                     "Background_images_disabled 7\nHide_Mousecursor_automatically 1\n",
-		         {{"Sounds", "0"}, {"Joy_enabled", "0"}, {"Fullscreen", "0"}, {"Background_images_disabled", "1"},
+		         {{"Joy_enabled", "0"}, {"Fullscreen", "0"}, {"Background_images_disabled", "1"},
 		          {"Hide_Mousecursor_automatically", "1"}},
 		         ""},
 		// Four characters are skipped unseen; five are read.
@@ -188,6 +192,19 @@ TEST(Preferences, SaveWritesTheLayoutAndReadsBack)
 	EXPECT_TRUE(loaded.Load());
 	EXPECT_EQ(out.Text(), "");
 	EXPECT_EQ(FieldsOf(loaded), FieldsOf(prefs));
+}
+
+// What a value that is no number left alone is written back as it was.
+TEST(Preferences, ValuesThatAreNoNumberAreNotSavedBack)
+{
+	WriteFile("preferences.ini", "Screen_W abc\nKey_up abc\nMusic x1\nMusic 0\nMusic x1\n");
+	cPreferences prefs;
+	ASSERT_TRUE(prefs.Load());
+	prefs.Save();
+	const std::string saved = ReadFile("preferences.ini");
+	for (const char* line : {"Screen_W 320\n", "Key_up 273\n", "Music 0\n"}) {
+		EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+	}
 }
 
 TEST(Preferences, SaveTakesTheAudioSwitchesFromTheAudioObject)

@@ -5,7 +5,7 @@
 // (tools/bench/callgrind.sh) only the measured frames are counted, which gives
 // repeatable instructions per frame.
 //
-//   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [LEVEL...]
+//   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [LEVEL...]
 //   frame_cost --write-stress DIR
 //
 // A LEVEL is a level file path relative to the repository root, or
@@ -53,6 +53,9 @@ struct Options {
 	std::string root = QB_SOURCE_DIR;
 	std::vector<std::string> levels;
 	std::string write_stress;
+	// Print the measured frames that follow a new start of the level (the
+	// per-frame figures leave them out of the every-frame target).
+	bool list_restarts = false;
 };
 
 // The game's clock, advanced by the script: 31.25 ms a frame (32 frames a
@@ -291,7 +294,11 @@ bool RunOnce(const std::string& path, const Options& options, RunResult& result)
 		const double start = NowMs();
 		QbBenchFrame();
 		measured += NowMs() - start;
+		const int restarts = result.restarts;
 		keep_level();
+		if (options.list_restarts && result.restarts != restarts) {
+			printf("restart before measured frame %d\n", i + 1);
+		}
 	}
 	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
 	result.hero_x = pPlayer->posx;
@@ -333,7 +340,7 @@ bool ParseInt(const char* text, int& out)
 int Usage()
 {
 	fprintf(stderr,
-	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [LEVEL...]\n"
+	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [LEVEL...]\n"
 	        "       frame_cost --write-stress DIR\n"
 	        "LEVEL is a level file relative to the repository root, stress-wide or stress-packed.\n");
 	return 2;
@@ -360,6 +367,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
 			options.root = argv[++i];
 		} else if (arg == "--write-stress" && has_value) {
 			options.write_stress = argv[++i];
+		} else if (arg == "--list-restarts") {
+			options.list_restarts = true;
 		} else if (!arg.empty() && arg[0] == '-') {
 			return false;
 		} else {

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-all=(level_roundtrip level_play preferences text_lines)
+all=(level_roundtrip level_play preferences text_lines world_list world savegame)
 corpus_of() { case "$1" in level_*) echo level ;; *) echo "$1" ;; esac; }
 dict_of() { echo "$root/tests/fuzz/dict/$(corpus_of "$1").dict"; }
 seeds_of() { echo "$root/tests/fuzz/corpus/$(corpus_of "$1")"; }
@@ -41,7 +41,8 @@ scratch="$(mktemp -d /tmp/qb_fuzz_run_XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR="$scratch"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# The game's leaks are being fixed elsewhere; the test suite ignores them as well.
+# The harnesses keep the game's singletons from input to input; leaks are the
+# test suite's to find (it runs with LeakSanitizer on).
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 # -close_fd_mask=1: the reader's messages on standard output would slow every run.
 common=(-close_fd_mask=1 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1)

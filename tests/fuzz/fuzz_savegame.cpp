@@ -1,0 +1,49 @@
+// A savegame slot: whatever it holds, the reader keeps its level inside the
+// level directory, and a restore either refuses (the running game untouched)
+// or restores a level game with its level loaded, or a map game without one.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+
+#include "fuzz/fuzz_support.h"
+#include "level/level.h"
+#include "objects/player.h"
+#include "overworld/overworld.h"
+#include "platform/files.h"
+#include "savegame/savegame.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+	EnterScratchDir(argc, argv);
+	SetUpGame(true);
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	WriteFile("savegames/1.sav", std::string(reinterpret_cast<const char*>(data), size));
+	const cSave read = pSavegame->Load(1);
+	FUZZ_CHECK(IsRelativeInside(read.Level_name), "a level outside the level directory: " + read.Level_name);
+	FUZZ_CHECK(!read.Description.empty(), "an empty description");
+	pSavegame->GetDescription(1, false);
+
+	// A running game to restore over.
+	CopyShippedLevels();
+	FUZZ_CHECK(pLevel->Load("data/levels/pelm_1.txt"), "the first level did not load");
+	pPlayer->lives = 3;
+	pPlayer->pobbin_type = POBBIN_SMALL;
+	const int result = pLevel->LoadGame(1);
+	switch (result) {
+	case 0:
+		FUZZ_CHECK(pLevel->levelfile == "data/levels/pelm_1.txt" && pPlayer->lives == 3,
+		           "a refused restore changed the running game");
+		break;
+	case 1: FUZZ_CHECK(pLevel->IsLoaded(), "a level game restored without its level"); break;
+	case 2: FUZZ_CHECK(!pLevel->IsLoaded(), "a map game restored with a level"); break;
+	default: FUZZ_CHECK(false, "restore result " + std::to_string(result));
+	}
+	FUZZ_CHECK(pPlayer->pobbin_type != POBBIN_DEAD, "a hero restored dead");
+	pLevel->Unload();
+	return 0;
+}
