@@ -110,6 +110,7 @@ cMenuScreens::cMenuScreens() : leave(MENU_LEAVE_NONE), item_activated(false), cu
 	for (int i = 0; i < 9; ++i) {
 		slot_text_grey[i] = new cSprite();
 		slot_text[i] = new cSprite();
+		slot_detail[i] = new cSprite();
 	}
 	video_w = pPreferences ? pPreferences->Screen_W : 320;
 	video_h = pPreferences ? pPreferences->Screen_H : 240;
@@ -139,6 +140,7 @@ std::vector<cSprite*> cMenuScreens::TextSprites()
 	for (int i = 0; i < 9; ++i) {
 		sprites.push_back(slot_text_grey[i]);
 		sprites.push_back(slot_text[i]);
+		sprites.push_back(slot_detail[i]);
 	}
 	return sprites;
 }
@@ -469,10 +471,6 @@ void cMenuScreens::MainItemActivated(cMenuList* list)
 		break;
 	}
 }
-
-// The savegame screens come with the savegames.
-void cMenuScreens::ShowLoad() {}
-void cMenuScreens::ShowSave() {}
 
 // --- Options -------------------------------------------------------------------
 

@@ -57,6 +57,8 @@ public:
 	void DrawControls(cMenuList* list);
 	void DrawAudio(cMenuList* list);
 	void DrawVideo(cMenuList* list);
+	void DrawLoad(cMenuList* list);
+	void DrawSave(cMenuList* list);
 
 	// Each acts when item_activated is set, clearing it first.
 	void MainItemActivated(cMenuList* list);
@@ -64,6 +66,15 @@ public:
 	void ControlsItemActivated(cMenuList* list);
 	void AudioItemActivated(cMenuList* list);
 	void VideoItemActivated(cMenuList* list);
+	void LoadItemActivated(cMenuList* list);
+	void SaveItemActivated(cMenuList* list);
+
+	// Load and save: the nine slots' texts rendered anew from their files.
+	void UpdateSlotTexts();
+	// The description of a save into that slot: the text box's text, empty
+	// when it was cancelled, "Not enough Points" (after its box) in a level
+	// with fewer points than a save costs, "Wrong Savefile" outside 1 to 9.
+	std::string GetSaveDescription(int slot);
 
 	// Controls: the "Press a key" box for entry index (0 to 4).
 	void CaptureKey(int index);
@@ -119,8 +130,11 @@ public:
 	int video_w, video_h;
 	int video_bpp;
 	bool video_fullscreen;
+	// Slot n's entry pictures ("n. description", grey and active) and its
+	// level and date, shown under the list while the slot is the active one.
 	cSprite* slot_text_grey[9];
 	cSprite* slot_text[9];
+	cSprite* slot_detail[9];
 
 private:
 	// Every sprite whose picture is a text this object rendered.
@@ -137,6 +151,10 @@ private:
 	void EndSubScreen(cMenuList* list, cMenuList* outer);
 	// The common drawing of a pass: background, list, extras, pointer, flip.
 	void DrawScreen(cMenuList* list, const std::vector<cSprite*>& extras);
+	// The loop of the load or the save screen.
+	void ShowSlots(cSprite* title, bool save);
+	// The active slot's level and date, for the drawing.
+	std::vector<cSprite*> SlotExtras(cMenuList* list, cSprite* title);
 };
 
 // Renders a text for a menu sprite (the caller frees the old one); null for
