@@ -260,6 +260,7 @@ void ConnectLayers()
 	PlayerHooks.enter_overworld = EnterOverworld;
 	OverworldHooks.show_main_menu = ShowMainMenu;
 	OverworldHooks.key_down = KeyDown;
+	MenuHooks.key_down = KeyDown;
 	LevelEditorHooks.unloaded = EditorLevelUnloaded;
 	LevelEditorHooks.before_draw = EditorBeforeDraw;
 	LevelEditorHooks.after_draw = EditorAfterDraw;

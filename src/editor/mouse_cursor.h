@@ -10,6 +10,8 @@ public:
 	~cMouseCursor() override;
 
 	void UpdateDoubleClick();
+	// Reads the mouse into MouseX, MouseY; in level mode outside camera-drag
+	// mode the cursor follows it in level coordinates.
 	void UpdatePosition();
 	void UpdateSelected();
 	// The pick at a level point: 0 when something pickable lies there, 1 otherwise.
@@ -24,6 +26,12 @@ public:
 	// Camera-drag mode: the level scrolls under the pointer.
 	void ScrollCamera(Sint16 dx, Sint16 dy);
 
+	// The mouse lies in the rectangle, edges included.
+	bool IsMouseInRect(const SDL_Rect* r) const;
+	// Draws the pointer (in the menus, and in level mode).
+	void Update() override;
+
+	SDL_Surface* axis_image;
 	bool camera_drag;
 	cSprite* selected_object;
 	cSprite* copy_object;

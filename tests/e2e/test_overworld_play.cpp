@@ -118,6 +118,7 @@ TEST_F(MapPlay, FromTheFirstLevelOverTheMapIntoTheSecond)
 	pPlayer->lives = 0;
 	pPlayer->invincible = 0.0;
 	pPlayer->pobbin_type = POBBIN_SMALL;
+	PushPadButton(PAD_START, true);  // Start in the main menu after the game over
 	pPlayer->DownGrade();
 	EXPECT_EQ(pPlayer->lives, 3);
 	EXPECT_EQ(pPlayer->points, 0);

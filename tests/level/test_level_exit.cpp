@@ -169,7 +169,8 @@ TEST_F(LevelExitTest, ExitWithoutDestinationFinishesTheLevel)
 	PlaceHero(90.0, 160.0);
 	hero->onground = GROUND_MASSIVE;
 	KeyState[SDLK_UP] = 1;
-	PushPadButton(PAD_BACK, true);  // off the map again at once
+	PushPadButton(PAD_BACK, true);   // off the map again at once,
+	PushPadButton(PAD_START, true);  // and Start in the main menu
 	ASSERT_TRUE(Used(exit));
 	EXPECT_EQ(GameMode, MODE_LEVEL);  // the overworld's loop ran and was left
 	EXPECT_FALSE(pLevel->IsLoaded());

@@ -124,9 +124,10 @@ void PlayerTest::Frame()
 	UpdateHeldKeys();
 	Framerate.SpeedFactor = 1.0;
 	// Without a level the frame runs the overworld's loop: the player backs
-	// out of the map at once (into the main menu, which returns).
+	// out of the map at once into the main menu and chooses Start there.
 	if (!pLevel->IsLoaded()) {
 		PushPadButton(PAD_BACK, true);
+		PushPadButton(PAD_START, true);
 	}
 	UpdateGame();
 }

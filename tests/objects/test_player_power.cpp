@@ -275,6 +275,7 @@ TEST_F(PowerTest, TheLastLifeEndsInGameOverAndANewGame)
 		pOverworld->waypoints[i]->access = true;
 	}
 
+	PushPadButton(PAD_START, true);  // Start in the main menu after the game over
 	pPlayer->DownGrade();
 
 	EXPECT_EQ(pDebugDisplay->text, "Game Over!");
@@ -342,7 +343,8 @@ TEST_F(PowerTest, FinishingTheLevelUnloadsItAndResetsTheHero)
 	CameraX = 50.0;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	pItemBox->Release();
-	PushPadButton(PAD_BACK, true);  // off the map again at once
+	PushPadButton(PAD_BACK, true);   // off the map again at once,
+	PushPadButton(PAD_START, true);  // and Start in the main menu
 	pPlayer->FinishLevel();
 	EXPECT_EQ(GameMode, MODE_LEVEL);  // the overworld's loop ran and was left
 	EXPECT_FALSE(pLevel->IsLoaded());

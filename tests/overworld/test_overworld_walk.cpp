@@ -206,6 +206,7 @@ TEST_F(Walk, EnterRunsUntilLeftAndLeavesInLevelMode)
 	TwoWaypoints();
 	EditorEnabled = 1;
 	PushPadButton(PAD_BACK, true);
+	PushPadButton(PAD_START, true);  // Start in the main menu it opens
 	pOverworld->Enter();
 	EXPECT_EQ(GameMode, MODE_LEVEL);
 	EXPECT_EQ(EditorEnabled, 0);
