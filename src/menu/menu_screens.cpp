@@ -288,6 +288,10 @@ void cMenuScreens::HandleEvents(cMenuList* list)
 				list->SetActive(list->active <= 0 ? count - 1 : list->active - 1);
 			}
 		} else if (InputEvent.type == SDL_MOUSEMOTION) {
+			// The position read before polling lags behind the motion polled
+			// now: hover where the mouse went.
+			MouseX = InputEvent.motion.x;
+			MouseY = InputEvent.motion.y;
 			if (list) {
 				list->UpdateMouseHover();
 			}

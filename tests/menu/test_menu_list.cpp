@@ -116,6 +116,23 @@ TEST_F(ListTest, HoverActivatesAndOnlyAReleaseOnTheActiveEntryChoosesIt)
 	EXPECT_FALSE(pMenuScreens->item_activated);
 }
 
+TEST_F(ListTest, HoverFollowsTheMotionPolledInThePass)
+{
+	// The position read before polling is that of before the motion.
+	MouseTo(1, 1);
+	DrainEvents();
+	const SDL_Rect r = Item(3)->rect;
+	SDL_Event motion;
+	motion.type = SDL_MOUSEMOTION;
+	motion.motion.state = 0;
+	motion.motion.x = static_cast<Uint16>(r.x + 2);
+	motion.motion.y = static_cast<Uint16>(r.y + 2);
+	motion.motion.xrel = motion.motion.yrel = 0;
+	SDL_PushEvent(&motion);
+	Pass();
+	EXPECT_EQ(list->active, 3);
+}
+
 TEST_F(ListTest, StartAndBackAsPadButtonsAndAsKeys)
 {
 	PushPadButton(PAD_START, true);
