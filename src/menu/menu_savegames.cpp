@@ -15,6 +15,7 @@
 #include "platform/helpers.h"
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
+#include "platform/preferences.h"
 #include "savegame/savegame.h"
 
 namespace {
@@ -35,11 +36,6 @@ void SetSlotText(cSprite* sprite, TTF_Font* font, const std::string& text, SDL_C
 	sprite->image = nullptr;
 	sprite->start_image = nullptr;
 	sprite->SetImage(RenderMenuText(font, text, fg, ColorWhite), false);
-}
-
-int ImageW(const cSprite* s)
-{
-	return s && s->image ? s->image->w : 0;
 }
 
 int ImageH(const cSprite* s)
@@ -252,7 +248,7 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 				if (Screen) {
 					SDL_Flip(Screen);
 				}
-				SDL_Delay(1);
+				Framerate.Delay(1);
 				continue;
 			}
 			if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN) {
