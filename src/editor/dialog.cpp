@@ -17,16 +17,6 @@ cDialogList* pDialogList = nullptr;
 
 namespace {
 
-SDL_Color MakeColor(Uint8 r, Uint8 g, Uint8 b)
-{
-	SDL_Color c;
-	c.r = r;
-	c.g = g;
-	c.b = b;
-	c.unused = 0;
-	return c;
-}
-
 // The field's limit is a byte: larger values stop at 255 rather than wrap.
 Uint8 ClampToByte(long value)
 {

@@ -40,16 +40,6 @@ int ScreenH()
 	return Screen ? Screen->h : 240;
 }
 
-SDL_Color MakeColor(Uint8 r, Uint8 g, Uint8 b)
-{
-	SDL_Color c;
-	c.r = r;
-	c.g = g;
-	c.b = b;
-	c.unused = 0;
-	return c;
-}
-
 Uint8 Lighter(Uint8 v)
 {
 	return static_cast<Uint8>(std::min(255, v + 40));

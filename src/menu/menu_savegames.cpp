@@ -146,18 +146,24 @@ void cMenuScreens::DrawSave(cMenuList* list)
 	DrawScreen(list, SlotExtras(list, title_save));
 }
 
-void cMenuScreens::LoadItemActivated(cMenuList* list)
+int cMenuScreens::ChosenSlot(cMenuList* list)
 {
 	if (!item_activated) {
-		return;
+		return 0;
 	}
 	item_activated = false;
 	if (list->active == SLOTS) {
 		leave = MENU_LEAVE_BACK;
-		return;
+		return 0;
 	}
 	const int slot = list->active + 1;
-	if (slot < 1 || slot > SLOTS || !pSavegame || !pSavegame->IsValid(slot)) {
+	return slot >= 1 && slot <= SLOTS ? slot : 0;
+}
+
+void cMenuScreens::LoadItemActivated(cMenuList* list)
+{
+	const int slot = ChosenSlot(list);
+	if (slot == 0 || !pSavegame || !pSavegame->IsValid(slot)) {
 		return;
 	}
 	if (pAudio) {
@@ -172,16 +178,8 @@ void cMenuScreens::LoadItemActivated(cMenuList* list)
 
 void cMenuScreens::SaveItemActivated(cMenuList* list)
 {
-	if (!item_activated) {
-		return;
-	}
-	item_activated = false;
-	if (list->active == SLOTS) {
-		leave = MENU_LEAVE_BACK;
-		return;
-	}
-	const int slot = list->active + 1;
-	if (slot < 1 || slot > SLOTS || !pLevel || !pPlayer) {
+	const int slot = ChosenSlot(list);
+	if (slot == 0 || !pLevel || !pPlayer) {
 		return;
 	}
 	const bool in_level = pLevel->IsLoaded();

@@ -153,6 +153,9 @@ private:
 	void DrawScreen(cMenuList* list, const std::vector<cSprite*>& extras);
 	// The loop of the load or the save screen.
 	void ShowSlots(cSprite* title, bool save);
+	// The slot an activation chose (1 to 9), or 0: none, or Back (which
+	// leaves the screen).
+	int ChosenSlot(cMenuList* list);
 	// The active slot's level and date, for the drawing.
 	std::vector<cSprite*> SlotExtras(cMenuList* list, cSprite* title);
 };

@@ -48,7 +48,7 @@ bool LeftCtrlHeld()
 	return (SDL_GetModState() & KMOD_LCTRL) != 0 || KeyHeld(SDLK_LCTRL);
 }
 
-static SDL_Color MakeColor(Uint8 r, Uint8 g, Uint8 b)
+SDL_Color MakeColor(Uint8 r, Uint8 g, Uint8 b)
 {
 	SDL_Color c;
 	c.r = r;

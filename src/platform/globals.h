@@ -55,6 +55,9 @@ extern Uint32 ColorDarkBlueMapped;
 extern Uint32 ColorMagentaMapped;
 extern Uint32 ColorLightBlueMapped;
 
+// A text colour of red, green and blue.
+SDL_Color MakeColor(Uint8 r, Uint8 g, Uint8 b);
+
 // Maps the eight fill colours from Screen's format and sets the text colours.
 void InitColors();
 
