@@ -271,7 +271,7 @@ const int kPiranhaDistance = 200;
 
 }  // namespace
 
-bool DefaultMenuItems(int menu, std::vector<cItemSpec>* out)
+bool DefaultMenuItems(int menu, std::vector<cItemRow>* out)
 {
 	out->clear();
 	for (const cMenu& m : kMenus) {
@@ -294,17 +294,17 @@ bool DefaultMenuItems(int menu, std::vector<cItemSpec>* out)
 	return false;
 }
 
-cSprite* MakeItemTemplate(const cItemSpec& spec)
+cSprite* MakeItemTemplate(const cItemRow& row)
 {
-	switch (spec.kind) {
+	switch (row.kind) {
 	case ITEM_TILE_MASSIVE:
 	case ITEM_TILE_PASSIVE:
 	case ITEM_TILE_HALFMASSIVE:
 	case ITEM_TILE_CLIMBABLE: {
-		cSprite* tile = new cSprite(GetImage(spec.picture), 0.0, 0.0);
-		tile->massive = spec.kind == ITEM_TILE_MASSIVE;
-		tile->halfmassive = spec.kind == ITEM_TILE_HALFMASSIVE || spec.kind == ITEM_TILE_CLIMBABLE;
-		tile->climbable = spec.kind == ITEM_TILE_CLIMBABLE;
+		cSprite* tile = new cSprite(GetImage(row.picture), 0.0, 0.0);
+		tile->massive = row.kind == ITEM_TILE_MASSIVE;
+		tile->halfmassive = row.kind == ITEM_TILE_HALFMASSIVE || row.kind == ITEM_TILE_CLIMBABLE;
+		tile->climbable = row.kind == ITEM_TILE_CLIMBABLE;
 		return tile;
 	}
 	case ITEM_SPINBOX:
@@ -316,13 +316,13 @@ cSprite* MakeItemTemplate(const cItemSpec& spec)
 	case ITEM_BONUSBOX_LIFE:
 		return new cBonusBox(0.0, 0.0, TYPE_BONUSBOX_LIFE);
 	case ITEM_SKWIB:
-		return new cSkwib(0.0, 0.0, spec.arg);
+		return new cSkwib(0.0, 0.0, row.arg);
 	case ITEM_TURTLE:
-		return new cTurtle(0.0, 0.0, spec.arg);
+		return new cTurtle(0.0, 0.0, row.arg);
 	case ITEM_JPIRANHA:
-		return new cjPiranha(0.0, 0.0, spec.arg, kPiranhaDistance);
+		return new cjPiranha(0.0, 0.0, row.arg, kPiranhaDistance);
 	case ITEM_DARTLE:
-		return new cdartle(0.0, 0.0, spec.arg);
+		return new cdartle(0.0, 0.0, row.arg);
 	case ITEM_REX:
 		return new cRex(0.0, 0.0);
 	case ITEM_LEVELEXIT_BEAM:

@@ -33,7 +33,7 @@ enum ItemKind {
 };
 
 // One template of a menu.
-struct cItemSpec {
+struct cItemRow {
 	std::string label;
 	// A tile's picture, relative to data/pixmaps; empty for an object.
 	std::string picture;
@@ -45,9 +45,9 @@ struct cItemSpec {
 
 // The templates of a default item menu in bar order; false for a number that
 // is no item menu (the list is then empty).
-bool DefaultMenuItems(int menu, std::vector<cItemSpec>* out);
+bool DefaultMenuItems(int menu, std::vector<cItemRow>* out);
 
-// A new template object for the spec at (0, 0); the caller owns it.
-cSprite* MakeItemTemplate(const cItemSpec& spec);
+// A new template object of that description at (0, 0); the caller owns it.
+cSprite* MakeItemTemplate(const cItemRow& row);
 
 #endif

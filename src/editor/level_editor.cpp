@@ -300,11 +300,11 @@ void cLevelEditor::LoadDefaultMenu(int menu)
 		return;
 	}
 	ClearItems();
-	std::vector<cItemSpec> specs;
-	if (DefaultMenuItems(menu, &specs)) {
-		for (const cItemSpec& spec : specs) {
-			SDL_Surface* preview = spec.preview.empty() ? nullptr : GetImage(spec.preview);
-			AddItem(MakeItemTemplate(spec), spec.label, preview);
+	std::vector<cItemRow> rows;
+	if (DefaultMenuItems(menu, &rows)) {
+		for (const cItemRow& row : rows) {
+			SDL_Surface* preview = row.preview.empty() ? nullptr : GetImage(row.preview);
+			AddItem(MakeItemTemplate(row), row.label, preview);
 		}
 	} else {
 		printf("Unknown defualt Menu : %d\n", menu);
