@@ -90,6 +90,17 @@ Uint8 Component(int value)
 	return static_cast<Uint8>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 
+// Each changed colour box gives its number to its component.
+void TakeColors(cDialogList* list, const int* index, Uint8* colors)
+{
+	for (int i = BOX_R1; i <= BOX_B2; ++i) {
+		cDialog* box = list->Get(index[i]);
+		if (box && box->IsChanged()) {
+			colors[i - BOX_R1] = Component(box->GetNumber(true));
+		}
+	}
+}
+
 }  // namespace
 
 void EditorShowSettings()
@@ -157,12 +168,7 @@ void EditorShowSettings()
 			labels[i]->Draw(Screen);
 		}
 
-		for (int i = BOX_R1; i <= BOX_B2; ++i) {
-			cDialog* box = list->Get(index[i]);
-			if (box && box->IsChanged()) {
-				colors[i - BOX_R1] = Component(box->GetNumber(true));
-			}
-		}
+		TakeColors(list, index, colors);
 		cDialog* image_box = list->Get(index[BOX_IMAGE]);
 		if (image_box && image_box->IsChanged()) {
 			FreeImageOf(image_preview);
@@ -283,6 +289,8 @@ void EditorShowSettings()
 	delete type_preview;
 	delete title;
 
+	// An edit that ended the screen (the window closed inside it) counts too.
+	TakeColors(list, index, colors);
 	cDialog* name_box = list->Get(index[BOX_NAME]);
 	if (name_box && name_box->IsChanged()) {
 		const std::string name = name_box->GetText(true);
