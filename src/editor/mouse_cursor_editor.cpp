@@ -120,10 +120,16 @@ bool cMouseCursor::IsLevelObject(const cSprite* object)
 void cMouseCursor::ForgetStaleObjects()
 {
 	// Only pointer values are compared: a stale object is never read.
+	if (!selected_object && !copy_object) {
+		held_generation = LevelGeneration;
+		return;
+	}
+	// Objects of an unloaded level: a new one may even lie at the same address.
 	if (LevelChangedSince(held_generation)) {
 		selected_object = nullptr;
 		copy_object = nullptr;
 		held_generation = LevelGeneration;
+		return;
 	}
 	if (selected_object && !IsLevelObject(selected_object)) {
 		selected_object = nullptr;
