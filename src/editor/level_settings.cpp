@@ -103,6 +103,23 @@ void TakeColors(cDialogList* list, const int* index, Uint8* colors)
 
 }  // namespace
 
+SDL_Surface* MakeBackgroundPreview(const std::string& name)
+{
+	const std::string path = "data/pixmaps/" + name;
+	if (!FileExists(path)) {
+		return nullptr;
+	}
+	SDL_Surface* loaded = LoadImage(path, 0.0);
+	if (!loaded) {
+		printf("Warning : Couldn't open Background preview : %s\n", path.c_str());
+		return nullptr;
+	}
+	SDL_Surface* preview =
+		ResizeImageToFit(loaded, cSettingsLayout::image_preview_h, cSettingsLayout::image_preview_w, true);
+	SDL_FreeSurface(loaded);
+	return preview;
+}
+
 void EditorShowSettings()
 {
 	cLevel* level = pLevel;
@@ -172,17 +189,7 @@ void EditorShowSettings()
 		cDialog* image_box = list->Get(index[BOX_IMAGE]);
 		if (image_box && image_box->IsChanged()) {
 			FreeImageOf(image_preview);
-			const std::string path = "data/pixmaps/" + image_box->GetText(true);
-			if (FileExists(path)) {
-				SDL_Surface* loaded = LoadImage(path, 0.0);
-				if (!loaded) {
-					printf("Warning : Couldn't open Background preview : %s\n", path.c_str());
-				} else {
-					image_preview->SetImage(
-						ResizeImageToFit(loaded, L::image_preview_h, L::image_preview_w, true), true);
-					SDL_FreeSurface(loaded);
-				}
-			}
+			image_preview->SetImage(MakeBackgroundPreview(image_box->GetText(true)), true);
 		}
 		cDialog* type_box = list->Get(index[BOX_TYPE]);
 		if (type_box && type_box->IsChanged()) {

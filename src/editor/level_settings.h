@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 // Where the screen's parts go on the 320 x 240 screen (screen coordinates).
 struct cSettingsLayout {
 	// A value box's position (its text's top left corner).
@@ -21,16 +23,21 @@ struct cSettingsLayout {
 		int x, y;
 	};
 	static const Label labels[7];
-	static const int title_x = 4, title_y = 0;
+	static constexpr int title_x = 4, title_y = 0;
 	// The image preview fits this box; the type preview sits at its point.
-	static const int image_preview_x = 120, image_preview_y = 0, image_preview_w = 76, image_preview_h = 22;
-	static const int type_preview_x = 198, type_preview_y = 2;
+	static constexpr int image_preview_x = 120, image_preview_y = 0, image_preview_w = 76, image_preview_h = 22;
+	static constexpr int type_preview_x = 198, type_preview_y = 2;
 	// The colour swatches: left, top, right, bottom of colour 1; colour 2 lies
 	// swatch_row2_dy lower.
-	static const int swatch_x1 = 303, swatch_y1 = 98, swatch_x2 = 316, swatch_y2 = 128;
-	static const int swatch_row2_dy = 36;
+	static constexpr int swatch_x1 = 303, swatch_y1 = 98, swatch_x2 = 316, swatch_y2 = 128;
+	static constexpr int swatch_row2_dy = 36;
 	// The "R:" "G:" "B:" letters of colour 1 (colour 2 as above).
-	static const int letters_x = 4, letters_dx = 24, letters_y = 121;
+	static constexpr int letters_x = 4, letters_dx = 24, letters_y = 121;
 };
+
+// The image preview of a background image name (relative to "data/pixmaps"),
+// shrunk to fit its place; null when the file is missing (quietly) or cannot
+// be loaded (with a warning). The caller owns it.
+SDL_Surface* MakeBackgroundPreview(const std::string& name);
 
 #endif

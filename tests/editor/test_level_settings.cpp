@@ -235,6 +235,27 @@ TEST_F(SettingsTest, MusicAndImageAreWrittenBack)
 	EXPECT_EQ(pLevel->background->image_1_name, "none.png");
 }
 
+TEST_F(SettingsTest, TheImagePreviewFitsItsPlace)
+{
+	mkdir("data/pixmaps", 0755);
+	SDL_Surface* big = SDL_CreateRGBSurface(SDL_SWSURFACE, 200, 100, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+	ASSERT_EQ(SDL_SaveBMP(big, "data/pixmaps/big.bmp"), 0);
+	SDL_FreeSurface(big);
+	WriteFile("data/pixmaps/broken.png", "not a picture");
+
+	StdoutCapture out;
+	SDL_Surface* preview = MakeBackgroundPreview("big.bmp");
+	ASSERT_NE(preview, nullptr);
+	EXPECT_LE(preview->w, L::image_preview_w);
+	EXPECT_LE(preview->h, L::image_preview_h);
+	EXPECT_GT(preview->w, 0);
+	SDL_FreeSurface(preview);
+	EXPECT_EQ(MakeBackgroundPreview("missing.png"), nullptr);
+	EXPECT_EQ(MakeBackgroundPreview("broken.png"), nullptr);
+	EXPECT_NE(out.Text().find("Warning : Couldn't open Background preview : data/pixmaps/broken.png\n"),
+	          std::string::npos);
+}
+
 TEST_F(SettingsTest, ALevelWithoutMusicKeepsNone)
 {
 	ASSERT_TRUE(pLevel->New("data/levels/fresh.txt"));
