@@ -17,6 +17,7 @@
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "editor/dialog.h"
+#include "editor/editor_commands.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
@@ -264,6 +265,8 @@ void ConnectLayers()
 	LevelEditorHooks.unloaded = EditorLevelUnloaded;
 	LevelEditorHooks.before_draw = EditorBeforeDraw;
 	LevelEditorHooks.after_draw = EditorAfterDraw;
+	// The editor's commands that act as keys of play (load, leave the editor).
+	EditorCommandHooks.key_down = KeyDown;
 }
 
 void CreatePlayObjects()

@@ -2,6 +2,11 @@
 #ifndef QB_EDITOR_EDITOR_COMMANDS_H
 #define QB_EDITOR_EDITOR_COMMANDS_H
 
+#include <SDL.h>
+
+#include <string>
+
+// The level settings screen (level_settings.cpp).
 void EditorShowSettings();
 void EditorNewLevel();
 void EditorLoadLevel();
@@ -9,5 +14,23 @@ void EditorSaveLevel();
 void EditorClearLevel();
 void EditorExit();
 void EditorEnterOverworld();
+
+// What the editor, below the program's key bindings, hands on to them. The
+// program sets it at start-up (app/game.cpp); unset, nothing is passed.
+struct cEditorCommandHooks {
+	// The key handler of play: 'l' opens its load prompt, F8 leaves the editor.
+	void (*key_down)(SDLKey key);
+};
+extern cEditorCommandHooks EditorCommandHooks;
+
+// A level name typed by the user, checked before it becomes a path: a name
+// with a path separator or "..", or an empty one, is refused (a name that
+// starts with the level directory and a slash is taken without it). Returns
+// false with the reason in *why.
+bool IsPlainLevelName(const std::string& name, std::string* why);
+
+// The path "New Level" makes of a typed name: ".txt" appended when the name
+// holds none, the level directory and "/" put in front when it holds none.
+std::string NewLevelPath(const std::string& name);
 
 #endif

@@ -14,7 +14,6 @@ cMouseCursor::cMouseCursor(double x, double y)
 
 cMouseCursor::~cMouseCursor() {}
 
-void cMouseCursor::UpdateDoubleClick() {}
 void cMouseCursor::UpdatePosition()
 {
 	SDL_GetMouseState(&MouseX, &MouseY);
@@ -55,19 +54,3 @@ void cMouseCursor::Update()
 		}
 	}
 }
-void cMouseCursor::UpdateSelected() {}
-
-int cMouseCursor::CollisionCheck(double, double)
-{
-	return 1;
-}
-
-void cMouseCursor::DoubleClick()
-{
-	doubleclick_time = 0.0;
-}
-
-void cMouseCursor::DeleteObject() {}
-void cMouseCursor::CopyObject(cSprite*, double, double) {}
-void cMouseCursor::ScrollCamera(Sint16, Sint16) {}
-void cMouseCursor::EditorUpdate() {}

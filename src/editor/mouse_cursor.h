@@ -2,6 +2,8 @@
 #ifndef QB_EDITOR_MOUSE_CURSOR_H
 #define QB_EDITOR_MOUSE_CURSOR_H
 
+#include <string>
+
 #include "core/sprite.h"
 
 class cMouseCursor : public cSprite {
@@ -38,6 +40,31 @@ public:
 	int grab_x, grab_y;
 	bool left_pressed, right_pressed, middle_pressed;
 	double doubleclick_time;
+
+	// ---- The editor's hand: picking, placing, dragging, deleting, copying
+	// and the camera drag (mouse_cursor_editor.cpp). ----
+
+	// The pad's button as the key the camera drag passes on; 0 for none.
+	static SDLKey GP2XButtonToKey(int button);
+	// Draws select_rect on the screen (nothing while it is empty).
+	void DrawRect();
+	// The name the pointer shows for the last pick of a level object.
+	std::string HoverName() const;
+	// The pick of the last double click; nothing in the game reads it.
+	void SetDoubleClicked(int kind, int index);
+	void ClearDoubleClicked();
+	// Lets go of a selected or buffered object that is no longer in the
+	// level (deleted, or its level unloaded): it is never touched again.
+	void ForgetStaleObjects();
+	// The object is one of the level's (or the hero): safe to use.
+	static bool IsLevelObject(const cSprite* object);
+
+	// The frame around the thing under the pointer, in screen coordinates.
+	SDL_Rect select_rect = {0, 0, 0, 0};
+	int doubleclick_kind = -1;
+	int doubleclick_index = -1;
+	// The level generation the held objects belong to.
+	unsigned int held_generation = 0;
 };
 
 extern cMouseCursor* pMouseCursor;

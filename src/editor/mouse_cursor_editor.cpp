@@ -1,0 +1,626 @@
+// The pointer as the editor's hand: what lies under it, placing item copies,
+// dragging, deleting, copying and the camera drag.
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "core/collision.h"
+#include "core/object_arrays.h"
+#include "editor/dialog.h"
+#include "editor/editor_commands.h"
+#include "editor/level_editor.h"
+#include "editor/mouse_cursor.h"
+#include "enemies/skwib.h"
+#include "hud/debug_display.h"
+#include "level/copy_sprite.h"
+#include "level/level_exit.h"
+#include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/pad_standin.h"
+
+namespace {
+
+int ScreenH()
+{
+	return Screen ? Screen->h : 240;
+}
+
+SDL_Rect Shifted(const SDL_Rect& r, int dx, int dy)
+{
+	SDL_Rect out = r;
+	out.x = RectCoord(r.x + dx);
+	out.y = RectCoord(r.y + dy);
+	return out;
+}
+
+bool Holds(const SDL_Rect& r, const SDL_Rect* point)
+{
+	return RectIntersect(&r, point);
+}
+
+bool Contains(const ObjectList& list, const cSprite* object)
+{
+	for (const cSprite* o : list) {
+		if (o == object) {
+			return true;
+		}
+	}
+	return false;
+}
+
+// Appends to the level array that the object's array field names; false for
+// any other array.
+bool AddToItsArray(cSprite* object)
+{
+	switch (object->array) {
+	case ARRAY_MASSIVE: AddMassiveObject(object); return true;
+	case ARRAY_PASSIVE: AddPassiveObject(object); return true;
+	case ARRAY_ACTIVE: AddActiveObject(object); return true;
+	case ARRAY_ENEMY: AddEnemyObject(object); return true;
+	default: return false;
+	}
+}
+
+ObjectList* ListOfKind(int kind)
+{
+	switch (kind) {
+	case COLLIDE_MASSIVE: return &MassiveObjects;
+	case COLLIDE_ACTIVE: return &ActiveObjects;
+	case COLLIDE_ENEMY: return &EnemyObjects;
+	case COLLIDE_PASSIVE: return &PassiveObjects;
+	default: return nullptr;
+	}
+}
+
+void FillLine(int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+	if (!Screen || w <= 0 || h <= 0) {
+		return;
+	}
+	SDL_Rect line;
+	line.x = RectCoord(x);
+	line.y = RectCoord(y);
+	line.w = static_cast<Uint16>(w);
+	line.h = static_cast<Uint16>(h);
+	SDL_FillRect(Screen, &line, SDL_MapRGB(Screen->format, r, g, b));
+}
+
+void BlitText(const char* text, const SDL_Color& color, int x, int y)
+{
+	if (!FontSmall || !Screen) {
+		return;
+	}
+	SDL_Surface* image = TTF_RenderText_Blended(FontSmall, text, color);
+	if (!image) {
+		return;
+	}
+	SDL_Rect dest;
+	dest.x = RectCoord(x);
+	dest.y = RectCoord(y);
+	dest.w = dest.h = 0;
+	SDL_BlitSurface(image, nullptr, Screen, &dest);
+	SDL_FreeSurface(image);
+}
+
+}  // namespace
+
+bool cMouseCursor::IsLevelObject(const cSprite* object)
+{
+	if (!object) {
+		return false;
+	}
+	if (pPlayer && object == pPlayer) {
+		return true;
+	}
+	return Contains(MassiveObjects, object) || Contains(PassiveObjects, object) || Contains(ActiveObjects, object) ||
+	       Contains(EnemyObjects, object);
+}
+
+void cMouseCursor::ForgetStaleObjects()
+{
+	// Only pointer values are compared: a stale object is never read.
+	if (!selected_object && !copy_object) {
+		held_generation = LevelGeneration;
+		return;
+	}
+	// Objects of an unloaded level: a new one may even lie at the same address.
+	if (LevelChangedSince(held_generation)) {
+		selected_object = nullptr;
+		copy_object = nullptr;
+		held_generation = LevelGeneration;
+		return;
+	}
+	if (selected_object && !IsLevelObject(selected_object)) {
+		selected_object = nullptr;
+	}
+	if (copy_object && !IsLevelObject(copy_object)) {
+		copy_object = nullptr;
+	}
+}
+
+int cMouseCursor::CollisionCheck(double x, double y)
+{
+	if (camera_drag) {
+		ResetCollision();
+		return 1;
+	}
+	SDL_Rect point;
+	point.x = RectCoord(static_cast<int>(x));
+	point.y = RectCoord(static_cast<int>(y));
+	point.w = point.h = 1;
+	select_rect.x = select_rect.y = 0;
+	select_rect.w = select_rect.h = 0;
+	const int cam_x = static_cast<int>(CameraX);
+	const int cam_y = static_cast<int>(CameraY);
+	cLevelEditor* editor = pLevelEditor;
+
+	if (EditorEnabled && editor) {
+		if (!selected_object) {
+			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+				for (size_t i = 0; i < editor->items.size(); ++i) {
+					cEditorItem* item = editor->items[i];
+					if (!item->visible || !Holds(Shifted(item->rect, cam_x, cam_y), &point)) {
+						continue;
+					}
+					collision_kind = COLLIDE_EDITOR_ITEM;
+					collision_index = static_cast<int>(i);
+					select_rect = item->rect;
+					editor->bar_timer = 96.0;
+					return 0;
+				}
+			}
+			if (editor->menu_width == 150.0) {
+				for (size_t i = 0; i < editor->menu_entries.size(); ++i) {
+					cEditorMenuEntry* entry = editor->menu_entries[i];
+					SDL_Rect test;
+					test.x = RectCoord(editor->menu_rect.x + 15);
+					test.y = entry->rect.y;
+					test.w = static_cast<Uint16>(editor->menu_rect.w > 22 ? editor->menu_rect.w - 22 : 0);
+					test.h = entry->rect.h;
+					if (Holds(Shifted(test, cam_x, cam_y), &point)) {
+						collision_kind = COLLIDE_EDITOR_MENU;
+						collision_index = static_cast<int>(i);
+						select_rect = test;
+						if (entry->state == MENUSTATE_NORMAL) {
+							entry->state = MENUSTATE_HOVER;
+						}
+						editor->menu_timer = 96.0;
+						return 0;
+					}
+					if (entry->state == MENUSTATE_HOVER) {
+						entry->state = MENUSTATE_NORMAL;
+					}
+				}
+			}
+		}
+		if (Holds(Shifted(editor->menu_rect, cam_x, cam_y), &point)) {
+			collision_kind = COLLIDE_NONE;
+			collision_index = 0;
+			editor->menu_timer = 96.0;
+			return 1;
+		}
+		if (!editor->items.empty()) {
+			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+				cObjectScroller* arrows[2] = {editor->scroller_left, editor->scroller_right};
+				for (int i = 0; i < 2; ++i) {
+					if (!arrows[i] || !Holds(Shifted(arrows[i]->rect, cam_x, cam_y), &point)) {
+						continue;
+					}
+					collision_kind = COLLIDE_SCROLLER;
+					collision_direction = i;
+					collision_index = 0;
+					select_rect = arrows[i]->rect;
+					editor->bar_timer = 96.0;
+					return 0;
+				}
+			}
+			if (Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point)) {
+				collision_kind = COLLIDE_NONE;
+				collision_index = 0;
+				editor->bar_timer = 96.0;
+				return 1;
+			}
+		}
+	}
+
+	if (pDialogList) {
+		const int box = pDialogList->IndexAtPoint(static_cast<int>(x), static_cast<int>(y));
+		if (box >= 0) {
+			collision_kind = COLLIDE_DIALOG;
+			collision_index = box;
+			return 0;
+		}
+	}
+
+	// Level objects: the one added last lies on top.
+	struct Pass {
+		ObjectList* list;
+		int kind;
+		int which;  // 0 all, 1 the special ones, 2 the others
+	};
+	const Pass passes[] = {
+		{&ActiveObjects, COLLIDE_ACTIVE, 1}, {&EnemyObjects, COLLIDE_ENEMY, 1},  {&MassiveObjects, COLLIDE_MASSIVE, 0},
+		{&ActiveObjects, COLLIDE_ACTIVE, 2}, {&EnemyObjects, COLLIDE_ENEMY, 2},
+	};
+	for (const Pass& pass : passes) {
+		const ObjectList& list = *pass.list;
+		for (size_t i = list.size(); i > 0; --i) {
+			const cSprite* obj = list[i - 1];
+			if (!obj) {
+				continue;
+			}
+			bool special;
+			if (pass.kind == COLLIDE_ACTIVE) {
+				special = obj->type == TYPE_ENEMYSTOPPER || obj->type == TYPE_LEVELEXIT;
+			} else if (pass.kind == COLLIDE_ENEMY) {
+				special = obj->type == TYPE_JPIRANHA;
+			} else {
+				special = obj->massive;
+				if (!special) {
+					continue;
+				}
+			}
+			if ((pass.which == 1 && !special) || (pass.which == 2 && special)) {
+				continue;
+			}
+			if (Holds(obj->rect, &point)) {
+				collision_kind = pass.kind;
+				collision_index = static_cast<int>(i - 1);
+				return 0;
+			}
+		}
+	}
+	if (pPlayer && pPlayer->invincible <= 0.0 && Holds(pPlayer->rect, &point)) {
+		collision_kind = COLLIDE_PLAYER;
+		collision_index = 0;
+		return 0;
+	}
+	for (size_t i = PassiveObjects.size(); i > 0; --i) {
+		const cSprite* obj = PassiveObjects[i - 1];
+		if (obj && Holds(obj->rect, &point)) {
+			collision_kind = COLLIDE_PASSIVE;
+			collision_index = static_cast<int>(i - 1);
+			return 0;
+		}
+	}
+
+	ResetCollision();
+	return 1;
+}
+
+std::string cMouseCursor::HoverName() const
+{
+	const cSprite* obj = selected_object;
+	if (!obj) {
+		return std::string();
+	}
+	switch (collision_kind) {
+	case COLLIDE_MASSIVE: return obj->halfmassive ? "Halfmassive" : "Massive";
+	case COLLIDE_ACTIVE:
+		switch (obj->type) {
+		case TYPE_ENEMYSTOPPER: return "Enemystopper";
+		case TYPE_GOLDPIECE: return "Goldpiece";
+		case TYPE_MOON: return "Moon (3-UP)";
+		case TYPE_CLOUD: return "Moving Cloud";
+		case TYPE_HALFMASSIVE: return obj->climbable ? "Climbable" : "Halfmassive";
+		case TYPE_GOLDBOX: return "Gold box";
+		case TYPE_BONUSBOX_AUTO: return "Bonus box Mushroom - Fire";
+		case TYPE_BONUSBOX_LIFE: return "Bonus box Level-UP";
+		case TYPE_SPINBOX: return "Spin box";
+		case TYPE_LEVELEXIT:
+			return static_cast<const cLevelExit*>(obj)->exit_type == LEVELEXIT_WARP ? "Levelexit (Warp)"
+			                                                                         : "Levelexit (Beam)";
+		default: return "Active";
+		}
+	case COLLIDE_ENEMY:
+		switch (obj->type) {
+		case TYPE_TURTLE: return "Red Rurtle";
+		case TYPE_SKWIB: return static_cast<const cSkwib*>(obj)->color == 1 ? "Blue Skwib" : "Brown Skwib";
+		case TYPE_JPIRANHA: return "Jumping Piranha";
+		case TYPE_DARTLE: return "Dartle";
+		case TYPE_REX: return "Rex";
+		default: return "Enemy";
+		}
+	case COLLIDE_PLAYER: return "Pobbin";
+	case COLLIDE_PASSIVE: return "Passive";
+	default: return std::string();
+	}
+}
+
+void cMouseCursor::EditorUpdate()
+{
+	ForgetStaleObjects();
+	if (CollisionCheck(posx, posy) == 1) {
+		if (!left_pressed) {
+			selected_object = nullptr;
+			if (collision_kind == COLLIDE_NONE) {
+				grab_x = grab_y = 0;
+			}
+		}
+		return;
+	}
+
+	std::string name;
+	cLevelEditor* editor = pLevelEditor;
+	const int kind = collision_kind;
+	const int index = collision_index;
+
+	if (kind >= COLLIDE_MASSIVE && kind <= COLLIDE_PASSIVE) {
+		if (!(left_pressed && selected_object)) {
+			cSprite* picked = kind == COLLIDE_PLAYER ? static_cast<cSprite*>(pPlayer) : ObjectAt(*ListOfKind(kind), index);
+			if (picked) {
+				selected_object = picked;
+				held_generation = LevelGeneration;
+			}
+		}
+		name = HoverName();
+	} else if (kind == COLLIDE_EDITOR_ITEM && editor && index >= 0 &&
+	           static_cast<size_t>(index) < editor->items.size()) {
+		cEditorItem* item = editor->items[static_cast<size_t>(index)];
+		if (!left_pressed) {
+			name = item->label;
+		}
+		if (!selected_object && left_pressed) {
+			cSprite* copy = CopySprite(item->template_object, posx, posy);
+			if (!copy) {
+				printf("Sprite copying Error\n");
+				return;
+			}
+			if (!AddToItsArray(copy)) {
+				printf("MouseCursor CopyObject unknown Array : %d\n", copy->array);
+				delete copy;
+				return;
+			}
+			grab_x = copy->rect.w / 2;
+			grab_y = copy->rect.h / 2;
+			copy->SetPos(posx, posy);
+			selected_object = copy;
+			held_generation = LevelGeneration;
+		} else if (selected_object && !left_pressed) {
+			selected_object = nullptr;
+		}
+	} else if (kind == COLLIDE_EDITOR_MENU && editor && index >= 0 &&
+	           static_cast<size_t>(index) < editor->menu_entries.size()) {
+		cEditorMenuEntry* entry = editor->menu_entries[static_cast<size_t>(index)];
+		if (!left_pressed) {
+			name = entry->name;
+		}
+		if (!selected_object && left_pressed) {
+			if (entry->link == MENULINK_FUNCTION) {
+				EditorCallback callback = entry->callback;
+				left_pressed = false;
+				if (callback) {
+					// The command may rebuild the panel or unload the level:
+					// nothing of the entry is read after it.
+					callback();
+				}
+				return;
+			}
+			editor->LoadDefaultMenu(entry->link);
+			editor->SetActiveMenu(index);
+		} else if (selected_object) {
+			selected_object = nullptr;
+		}
+	} else if (kind == COLLIDE_SCROLLER && editor) {
+		name = "Object Scroller";
+		if (!selected_object && left_pressed) {
+			cObjectScroller* arrow = collision_direction == 0 ? editor->scroller_left : editor->scroller_right;
+			if (arrow) {
+				arrow->pressed = true;
+			}
+		} else if (!left_pressed) {
+			selected_object = nullptr;
+		}
+	} else if (kind == COLLIDE_DIALOG && pDialogList) {
+		cDialog* box = pDialogList->Get(index);
+		if (box) {
+			name = box->identifier;
+			if (left_pressed) {
+				box->Edit();
+				left_pressed = false;
+			}
+		}
+	}
+
+	if (kind >= COLLIDE_MASSIVE && kind <= COLLIDE_PASSIVE && selected_object) {
+		cSprite* obj = selected_object;
+		if (!left_pressed) {
+			if (kind == COLLIDE_ENEMY || kind == COLLIDE_PLAYER) {
+				grab_x = static_cast<int>(posx - obj->start_posx);
+				grab_y = static_cast<int>(posy - obj->start_posy);
+			} else {
+				grab_x = static_cast<int>(posx - obj->posx);
+				grab_y = static_cast<int>(posy - obj->posy);
+			}
+		}
+		char text[64];
+		snprintf(text, sizeof(text), "X : %d  Y : %d", static_cast<int>(obj->posx), static_cast<int>(obj->posy));
+		BlitText(text, ColorBlack, MouseX + 20, MouseY + 35);
+		BlitText(text, ColorWhite, MouseX + 18, MouseY + 33);
+	}
+
+	if (pDebugDisplay && pDebugDisplay->counter <= 0.0) {
+		pDebugDisplay->text = name;
+		pDebugDisplay->counter = 1.0;
+	}
+}
+
+void cMouseCursor::UpdateSelected()
+{
+	ForgetStaleObjects();
+	if ((camera_drag && GameMode == MODE_LEVEL) || !selected_object) {
+		return;
+	}
+	cSprite* obj = selected_object;
+	if (left_pressed) {
+		const double x = posx - grab_x;
+		const double y = posy - grab_y;
+		obj->posx = obj->start_posx = x;
+		obj->posy = obj->start_posy = y;
+		return;
+	}
+	select_rect.x = RectCoord(obj->start_posx - CameraX);
+	select_rect.y = RectCoord(obj->start_posy - CameraY);
+	if (obj->start_image) {
+		select_rect.w = static_cast<Uint16>(obj->start_image->w);
+		select_rect.h = static_cast<Uint16>(obj->start_image->h);
+	} else {
+		select_rect.w = obj->rect.w;
+		select_rect.h = obj->rect.h;
+	}
+}
+
+void cMouseCursor::UpdateDoubleClick()
+{
+	if (doubleclick_time == 0.0) {
+		return;
+	}
+	doubleclick_time -= Framerate.SpeedFactor;
+	if (doubleclick_time <= 0.0) {
+		doubleclick_time = 0.0;
+	}
+}
+
+void cMouseCursor::DoubleClick()
+{
+	doubleclick_time = 0.0;
+	CollisionCheck(posx, posy);
+	doubleclick_kind = collision_kind;
+	doubleclick_index = collision_index;
+}
+
+void cMouseCursor::SetDoubleClicked(int kind, int index)
+{
+	doubleclick_kind = kind;
+	doubleclick_index = index;
+}
+
+void cMouseCursor::ClearDoubleClicked()
+{
+	SetDoubleClicked(-1, -1);
+}
+
+void cMouseCursor::DeleteObject()
+{
+	ObjectList* list = ListOfKind(collision_kind);
+	if (!list) {
+		// The hero and the editor's own elements are never deleted.
+		return;
+	}
+	cSprite* obj = ObjectAt(*list, collision_index);
+	if (!obj) {
+		return;
+	}
+	(*list)[static_cast<size_t>(collision_index)] = nullptr;
+	if (selected_object == obj) {
+		selected_object = nullptr;
+	}
+	if (copy_object == obj) {
+		copy_object = nullptr;
+	}
+	// Freed at the start of the next frame: a pass may still hold it.
+	RetireObject(obj);
+}
+
+void cMouseCursor::CopyObject(cSprite* source, double x, double y)
+{
+	// A buffer or selection that no longer belongs to the level is let go of,
+	// never read.
+	if (source && (source == copy_object || source == selected_object) && !IsLevelObject(source)) {
+		ForgetStaleObjects();
+		source = nullptr;
+	}
+	cSprite* copy = CopySprite(source, x, y);
+	if (!copy) {
+		printf("MouseCursor CopyObject invald source Object\n");
+		return;
+	}
+	if (!AddToItsArray(copy)) {
+		printf("MouseCursor CopyObject unknown Array : %d\n", copy->array);
+		delete copy;
+	}
+}
+
+void cMouseCursor::ScrollCamera(Sint16 dx, Sint16 dy)
+{
+	if (!camera_drag) {
+		return;
+	}
+	CameraX += dx;
+	CameraY += dy;
+	SDL_WarpMouse(static_cast<Uint16>(MouseX), static_cast<Uint16>(MouseY));
+	SDL_Event motion;
+	SDL_PeepEvents(&motion, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK);
+
+	SDL_Event event;
+	while (PollEvent(&event, STANDIN_LEVEL)) {
+		switch (event.type) {
+		case SDL_KEYDOWN:
+			camera_drag = false;
+			if (EditorCommandHooks.key_down) {
+				EditorCommandHooks.key_down(event.key.keysym.sym);
+			}
+			break;
+		case SDL_MOUSEBUTTONDOWN:
+			if (event.button.button == SDL_BUTTON_MIDDLE) {
+				camera_drag = false;
+			}
+			break;
+		case SDL_MOUSEBUTTONUP:
+			// A release must not be lost: a right button left set would
+			// have Ctrl delete under the pointer every frame.
+			if (event.button.button == SDL_BUTTON_LEFT) {
+				left_pressed = false;
+			} else if (event.button.button == SDL_BUTTON_MIDDLE) {
+				middle_pressed = false;
+			} else if (event.button.button == SDL_BUTTON_RIGHT) {
+				right_pressed = false;
+			}
+			break;
+		case SDL_JOYBUTTONDOWN:
+			camera_drag = false;
+			if (EditorCommandHooks.key_down) {
+				EditorCommandHooks.key_down(GP2XButtonToKey(event.jbutton.button));
+			}
+			break;
+		case SDL_QUIT: Quit = true; break;
+		default: break;
+		}
+	}
+}
+
+SDLKey cMouseCursor::GP2XButtonToKey(int button)
+{
+	switch (button) {
+	case 0: return SDLK_UP;
+	case 2: return SDLK_LEFT;
+	case 4: return SDLK_DOWN;
+	case 6: return SDLK_RIGHT;
+	case 10: return SDLK_ESCAPE;
+	case 11: return SDLK_TAB;
+	case 12: return SDLK_LCTRL;
+	case 15: return SDLK_SPACE;
+	default: return static_cast<SDLKey>(0);
+	}
+}
+
+void cMouseCursor::DrawRect()
+{
+	if (select_rect.w == 0 || select_rect.h == 0) {
+		return;
+	}
+	const int x = select_rect.x;
+	const int y = select_rect.y;
+	const int w = select_rect.w;
+	const int h = select_rect.h;
+	const Uint8 r = middle_pressed ? 0 : 255;
+	const Uint8 g = middle_pressed ? 230 : 255;
+	const Uint8 b = middle_pressed ? 0 : 255;
+	FillLine(x, y, w, 1, r, g, b);
+	FillLine(x, y + h, w, 1, r, g, b);
+	FillLine(x, y + h + 1, w, 1, 128, 128, 128);
+	FillLine(x, y, 1, h, r, g, b);
+	FillLine(x + w, y, 1, h + 1, r, g, b);
+	FillLine(x + w + 1, y, 1, h + 1, 128, 128, 128);
+}

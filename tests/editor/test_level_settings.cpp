@@ -1,0 +1,268 @@
+// The level settings screen: its layout on the small screen, leaving it,
+// and what its boxes write back to the level.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "core/collision.h"
+#include "editor/dialog.h"
+#include "editor/editor_commands.h"
+#include "editor/level_settings.h"
+#include "editor/mouse_cursor.h"
+#include "hud/debug_display.h"
+#include "level/background.h"
+#include "level/level.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "support/events.h"
+#include "support/fixture.h"
+
+namespace {
+
+typedef cSettingsLayout L;
+
+const char* const kLevel =
+	"Music land/land_1.ogg\n"
+	"Background_color_1 10 20 30\n"
+	"Background_color_2 250 240 230\n"
+	"Background_image_type 1\n"
+	"Background_image_1 game/background/wood_1.png\n";
+
+SDL_Rect Rect(int x, int y, int w, int h)
+{
+	SDL_Rect r;
+	r.x = static_cast<Sint16>(x);
+	r.y = static_cast<Sint16>(y);
+	r.w = static_cast<Uint16>(w);
+	r.h = static_cast<Uint16>(h);
+	return r;
+}
+
+bool OnScreen(const SDL_Rect& r)
+{
+	return r.x >= 0 && r.y >= 0 && r.x + r.w <= 320 && r.y + r.h <= 240;
+}
+
+SDL_Rect TextRect(const char* text, int x, int y)
+{
+	int w = 0;
+	int h = 0;
+	TTF_SizeText(Font, text, &w, &h);
+	return Rect(x, y, w, h);
+}
+
+class SettingsTest : public GameTest {
+protected:
+	void SetUp() override
+	{
+		GameTest::SetUp();
+		mkdir("data/levels", 0755);
+		WriteFile("data/levels/meadow.txt", kLevel);
+		ASSERT_TRUE(pLevel->Load("data/levels/meadow.txt"));
+		GameMode = MODE_LEVEL;
+		EditorEnabled = 1;
+		CameraX = 300.0;
+		CameraY = -20.0;
+		cursor = pMouseCursor;
+	}
+
+	void TearDown() override
+	{
+		Quit = false;
+		DrainEvents();
+		GameTest::TearDown();
+	}
+
+	// The pointer on a screen point (the screen keeps the camera at 0).
+	void PointAt(int x, int y)
+	{
+		SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+		DrainEvents();
+		MouseX = x;
+		MouseY = y;
+		cursor->posx = x;
+		cursor->posy = y;
+		cursor->rect = Rect(x, y, 1, 1);
+	}
+
+	// Opens the box with that identifier, runs keys in it, and closes the
+	// window right after (which ends the edit and the screen).
+	void EditBox(int box, const std::vector<SDLKey>& keys, const std::string& typed = std::string())
+	{
+		PointAt(L::boxes[box].x + 2, L::boxes[box].y + 2);
+		cursor->left_pressed = true;
+		for (SDLKey key : keys) {
+			PushKey(key, true);
+		}
+		TypeText(typed);
+		PushKey(SDLK_RETURN, true);
+		SDL_Event quit = {};
+		quit.type = SDL_QUIT;
+		SDL_PushEvent(&quit);
+		EditorShowSettings();
+		Quit = false;
+	}
+
+	std::vector<SDLKey> Backspaces(size_t n) { return std::vector<SDLKey>(n, SDLK_BACKSPACE); }
+
+	GameFonts fonts;
+	cMouseCursor* cursor = nullptr;
+};
+
+TEST_F(SettingsTest, EverythingShowsOnTheScreenAndNothingCoversAnother)
+{
+	std::vector<SDL_Rect> parts;
+	for (const L::Box& b : L::boxes) {
+		SCOPED_TRACE(b.identifier);
+		// The widest first text each box takes in normal use.
+		cDialog box(b.x, b.y, b.identifier, b.min_width < 100 ? "255" : "castle.txt", DIALOG_TEXT, 80, b.min_width);
+		SDL_Rect r;
+		box.GetOuterRect(&r);
+		// Boxes of neighbouring rows share their frame's edge line.
+		r.w = static_cast<Uint16>(r.w + 1);
+		EXPECT_TRUE(OnScreen(r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+		parts.push_back(Rect(r.x + 1, r.y + 1, r.w - 2, r.h - 2));
+	}
+	for (const L::Label& l : L::labels) {
+		SCOPED_TRACE(l.text);
+		const SDL_Rect r = TextRect(l.text, l.x, l.y);
+		EXPECT_TRUE(OnScreen(r));
+		parts.push_back(r);
+	}
+	parts.push_back(Rect(L::title_x, L::title_y, 112, 23));
+	parts.push_back(Rect(L::image_preview_x, L::image_preview_y, L::image_preview_w, L::image_preview_h));
+	parts.push_back(TextRect("Left and Right", L::type_preview_x, L::type_preview_y));
+	for (int row = 0; row < 2; ++row) {
+		const int dy = row * L::swatch_row2_dy;
+		parts.push_back(Rect(L::swatch_x1, L::swatch_y1 + dy, L::swatch_x2 - L::swatch_x1 + 1,
+		                     L::swatch_y2 - L::swatch_y1 + 1));
+		parts.push_back(Rect(L::letters_x, L::letters_y + dy, 2 * L::letters_dx + 16, 8));
+	}
+	for (size_t i = 0; i < parts.size(); ++i) {
+		EXPECT_TRUE(OnScreen(parts[i])) << i;
+		for (size_t k = i + 1; k < parts.size(); ++k) {
+			EXPECT_FALSE(RectIntersect(&parts[i], &parts[k])) << i << " and " << k;
+		}
+	}
+}
+
+TEST_F(SettingsTest, LeavingWithoutEditsChangesNothing)
+{
+	const cBackground before = *pLevel->background;
+	const std::string music = pLevel->music;
+	struct Way {
+		const char* name;
+		void (*push)();
+	};
+	const Way ways[] = {
+		{"the pad's back button", [] { PushPadButton(10, true); }},
+		{"Escape standing in for it", [] { PushKey(SDLK_ESCAPE, true); }},
+		{"a left click on Back", [] { PushMouseButton(SDL_BUTTON_LEFT, true); }},
+	};
+	for (const Way& way : ways) {
+		SCOPED_TRACE(way.name);
+		PointAt(L::labels[6].x + 5, L::labels[6].y + 5);
+		pDebugDisplay->counter = 0.0;
+		way.push();
+		EditorShowSettings();
+		EXPECT_EQ(pLevel->levelfile, "data/levels/meadow.txt");
+		EXPECT_EQ(pLevel->music, music);
+		EXPECT_TRUE(pLevel->background->color_1 == before.color_1);
+		EXPECT_TRUE(pLevel->background->color_2 == before.color_2);
+		EXPECT_EQ(pLevel->background->image_1_name, before.image_1_name);
+		EXPECT_EQ(pLevel->background->image_type, before.image_type);
+		EXPECT_EQ(pDialogList->Count(), 0u);
+		EXPECT_EQ(CameraX, 300.0);
+		EXPECT_EQ(CameraY, -20.0);
+		EXPECT_EQ(EditorEnabled, 1);
+		EXPECT_EQ(pDebugDisplay->counter, 0.0);
+		EXPECT_FALSE(Quit);
+	}
+	// Nothing was renamed or written.
+	EXPECT_EQ(ReadFile("data/levels/meadow.txt"), kLevel);
+}
+
+TEST_F(SettingsTest, AColourBoxStopsAt255)
+{
+	EditBox(2, {SDLK_PAGEUP, SDLK_PAGEUP, SDLK_PLUS});
+	EXPECT_EQ(pLevel->background->color_1.red, 31);
+	EditBox(5, {SDLK_PAGEUP, SDLK_PAGEUP});
+	EXPECT_EQ(pLevel->background->color_2.red, 255);
+	EXPECT_EQ(pLevel->background->color_2.alpha, 255);
+	EditBox(9, {SDLK_PLUS});
+	EXPECT_EQ(pLevel->background->image_type, 1);
+	EditBox(9, {SDLK_MINUS, SDLK_MINUS});
+	EXPECT_EQ(pLevel->background->image_type, 0);
+}
+
+TEST_F(SettingsTest, TheNameRenamesOnlyWhenItChanged)
+{
+	const size_t shown = std::string("meadow.txt").size();
+	// Edited back to what it showed: nothing renamed.
+	EditBox(0, Backspaces(shown), "meadow.txt");
+	EXPECT_EQ(pLevel->levelfile, "data/levels/meadow.txt");
+	EXPECT_TRUE(FileExists("data/levels/meadow.txt"));
+
+	// A name that would leave the level directory is refused on the screen.
+	EditBox(0, Backspaces(shown), "../away.txt");
+	EXPECT_EQ(pLevel->levelfile, "data/levels/meadow.txt");
+	EXPECT_FALSE(FileExists("data/away.txt"));
+	EXPECT_EQ(pDebugDisplay->text, "Level name ../away.txt refused : it holds a path separator");
+	EXPECT_GT(pDebugDisplay->counter, 0.0);
+
+	EditBox(0, Backspaces(shown), "hills.txt");
+	EXPECT_EQ(pLevel->levelfile, "data/levels/hills.txt");
+	EXPECT_TRUE(FileExists("data/levels/hills.txt"));
+	EXPECT_FALSE(FileExists("data/levels/meadow.txt"));
+	EXPECT_EQ(pDebugDisplay->counter, 0.0);
+}
+
+TEST_F(SettingsTest, MusicAndImageAreWrittenBack)
+{
+	const std::string shown = "land/land_1.ogg";
+	// Four characters are too few: the music stays.
+	EditBox(1, Backspaces(shown.size()), "abcd");
+	EXPECT_EQ(pLevel->music, "data/music/land/land_1.ogg");
+	EditBox(1, Backspaces(shown.size()), "land/land_2.ogg");
+	EXPECT_EQ(pLevel->music, "data/music/land/land_2.ogg");
+
+	const std::string image = "game/background/wood_1.png";
+	EditBox(8, Backspaces(image.size()), "none.png");
+	EXPECT_EQ(pLevel->background->image_1_name, "none.png");
+}
+
+TEST_F(SettingsTest, TheImagePreviewFitsItsPlace)
+{
+	mkdir("data/pixmaps", 0755);
+	SDL_Surface* big = SDL_CreateRGBSurface(SDL_SWSURFACE, 200, 100, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+	ASSERT_EQ(SDL_SaveBMP(big, "data/pixmaps/big.bmp"), 0);
+	SDL_FreeSurface(big);
+	WriteFile("data/pixmaps/broken.png", "not a picture");
+
+	StdoutCapture out;
+	SDL_Surface* preview = MakeBackgroundPreview("big.bmp");
+	ASSERT_NE(preview, nullptr);
+	EXPECT_LE(preview->w, L::image_preview_w);
+	EXPECT_LE(preview->h, L::image_preview_h);
+	EXPECT_GT(preview->w, 0);
+	SDL_FreeSurface(preview);
+	EXPECT_EQ(MakeBackgroundPreview("missing.png"), nullptr);
+	EXPECT_EQ(MakeBackgroundPreview("broken.png"), nullptr);
+	EXPECT_NE(out.Text().find("Warning : Couldn't open Background preview : data/pixmaps/broken.png\n"),
+	          std::string::npos);
+}
+
+TEST_F(SettingsTest, ALevelWithoutMusicKeepsNone)
+{
+	ASSERT_TRUE(pLevel->New("data/levels/fresh.txt"));
+	pLevel->music.clear();
+	PushPadButton(10, true);
+	EditorShowSettings();
+	EXPECT_EQ(pLevel->music, "");
+}
+
+}  // namespace

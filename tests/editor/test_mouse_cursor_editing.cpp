@@ -1,0 +1,328 @@
+// A level made with the editor alone, through the real main-loop frame with
+// pushed mouse and key events: a new level, ground, a Skwib, gold and a beam
+// exit from the item bar, the background colours, saved, loaded again and
+// played to the exit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "app/game.h"
+#include "app/input.h"
+#include "core/object_arrays.h"
+#include "editor/dialog.h"
+#include "editor/editor_commands.h"
+#include "editor/level_editor.h"
+#include "editor/level_settings.h"
+#include "editor/mouse_cursor.h"
+#include "hud/debug_display.h"
+#include "level/background.h"
+#include "level/level.h"
+#include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "platform/preferences.h"
+#include "support/events.h"
+#include "support/fixture.h"
+
+namespace {
+
+int finished_levels = 0;
+
+void RecordFinish()
+{
+	++finished_levels;
+}
+
+class MakeALevel : public GameTest {
+protected:
+	void SetUp() override
+	{
+		LinkGameData();
+		GameTest::SetUp();
+		// Nothing of the test reaches the repository's levels.
+		pPreferences->level_dir = "mylevels";
+		mkdir("mylevels", 0755);
+		finished_levels = 0;
+		PlayerHooks.enter_overworld = RecordFinish;
+		saved_ticks_ = Framerate.GetTicks;
+		saved_delay_ = Framerate.Delay;
+		UseSteppingClock(0, 31);
+		Framerate.TargetFps = 32.0;
+		Framerate.TicksLast = Framerate.GetTicks();
+		Framerate.SpeedFactor = 1.0;
+		cursor = pMouseCursor;
+		editor = pLevelEditor;
+	}
+
+	void TearDown() override
+	{
+		for (SDLKey key : {SDLK_RIGHT, SDLK_UP}) {
+			SDL_GetKeyState(nullptr)[key] = 0;
+		}
+		DrainEvents();
+		GameTest::TearDown();
+		Framerate.GetTicks = saved_ticks_;
+		Framerate.Delay = saved_delay_;
+	}
+
+	// One pass of the main loop. Without polling, the events queued stay for
+	// a modal box that the frame opens.
+	void Frame(bool poll = true)
+	{
+		FreeRetiredObjects();
+		if (poll) {
+			PollEvents();
+		}
+		UpdateHeldKeys();
+		UpdateGame();
+		Framerate.Update();
+		Framerate.SpeedFactor = 1.0;
+	}
+
+	void Frames(int n)
+	{
+		for (int i = 0; i < n; ++i) {
+			Frame();
+		}
+	}
+
+	void PointAt(int x, int y)
+	{
+		SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+		DrainEvents();
+		MouseX = x;
+		MouseY = y;
+		cursor->posx = x + CameraX;
+		cursor->posy = y + CameraY;
+	}
+
+	void Key(SDLKey key)
+	{
+		PushKey(key, true);
+		PushKey(key, false);
+		Frame();
+	}
+
+	cEditorMenuEntry* Entry(const std::string& name)
+	{
+		for (cEditorMenuEntry* e : editor->menu_entries) {
+			if (e->name == name) {
+				return e;
+			}
+		}
+		return nullptr;
+	}
+
+	// Rests the pointer on the panel's edge until the entry shows, then
+	// points at it.
+	void PointAtEntry(const std::string& name)
+	{
+		cEditorMenuEntry* e = Entry(name);
+		ASSERT_NE(e, nullptr);
+		for (int i = 0; i < 80 && (e->rect.y < 14 || e->rect.y + e->rect.h > 226); ++i) {
+			PointAt(60, e->rect.y < 14 ? 2 : 237);
+			Frame();
+		}
+		PointAt(40, e->rect.y + e->rect.h / 2);
+		Frame();
+		ASSERT_EQ(cursor->collision_kind, COLLIDE_EDITOR_MENU) << name;
+	}
+
+	void Click()
+	{
+		PushMouseButton(SDL_BUTTON_LEFT, true);
+		Frame();
+		PushMouseButton(SDL_BUTTON_LEFT, false);
+		Frame();
+	}
+
+	// Fills the bar with an item menu and waits until it is fully out.
+	void ChooseMenu(const std::string& name)
+	{
+		PointAtEntry(name);
+		Click();
+		PointAt(160, 200);
+		Frames(20);
+		ASSERT_EQ(editor->bar_rect.y, 240 - editor->bar_rect.h);
+	}
+
+	// Takes item `index` of the bar and drops it with its top left corner at
+	// the level point (x, y).
+	cSprite* Place(size_t index, double x, double y)
+	{
+		// The arrows scroll items into view.
+		for (int i = 0; i < 100 && !editor->items[index]->visible; ++i) {
+			const cSprite* arrow = editor->items[index]->rect.x < 20 ? editor->scroller_left : editor->scroller_right;
+			PointAt(arrow->rect.x + 3, arrow->rect.y + 3);
+			PushMouseButton(SDL_BUTTON_LEFT, true);
+			Frame();
+		}
+		PushMouseButton(SDL_BUTTON_LEFT, false);
+		Frame();
+		EXPECT_TRUE(editor->items[index]->visible);
+		const SDL_Rect r = editor->items[index]->rect;
+		// The first frame there lets go of the object dropped before.
+		PointAt(r.x + 20, r.y + 20);
+		Frames(2);
+		EXPECT_EQ(cursor->collision_kind, COLLIDE_EDITOR_ITEM)
+			<< r.x << "," << r.y << " cursor " << cursor->posx << "," << cursor->posy << " cam " << CameraX << ","
+			<< CameraY << " sel " << cursor->selected_object << " bar " << editor->bar_rect.y;
+		PushMouseButton(SDL_BUTTON_LEFT, true);
+		Frame();
+		cSprite* placed = cursor->selected_object;
+		EXPECT_NE(placed, nullptr);
+		if (!placed) {
+			return nullptr;
+		}
+		// The pointer cannot leave the screen: the camera goes where the object is dropped.
+		const double sx = x - CameraX + cursor->grab_x;
+		const double sy = y - CameraY + cursor->grab_y;
+		if (sx < 0.0 || sx > 300.0) {
+			CameraX = x - 100.0;
+		}
+		if (sy < 0.0 || sy > 220.0) {
+			CameraY = y - 100.0;
+		}
+		PointAt(static_cast<int>(x - CameraX) + cursor->grab_x, static_cast<int>(y - CameraY) + cursor->grab_y);
+		Frame();
+		PushMouseButton(SDL_BUTTON_LEFT, false);
+		Frame();
+		EXPECT_EQ(placed->start_posx, x);
+		EXPECT_EQ(placed->start_posy, y);
+		return placed;
+	}
+
+	size_t Count(const ObjectList& list, int type = 0) const
+	{
+		size_t n = 0;
+		for (const cSprite* s : list) {
+			n += s && (type == 0 || s->type == type);
+		}
+		return n;
+	}
+
+	GameFonts fonts;
+	cMouseCursor* cursor = nullptr;
+	cLevelEditor* editor = nullptr;
+	Uint32 (*saved_ticks_)() = nullptr;
+	void (*saved_delay_)(Uint32) = nullptr;
+};
+
+TEST_F(MakeALevel, FromNewLevelToTheExit)
+{
+	WriteFile("mylevels/start.txt", "Player 40 100\n");
+	ASSERT_TRUE(pLevel->Load("mylevels/start.txt"));
+	GameMode = MODE_LEVEL;
+	CameraX = CameraY = 0.0;
+	Frame();
+	Key(SDLK_F8);
+	ASSERT_EQ(EditorEnabled, 1);
+
+	// New Level: the name is typed into the box the command opens.
+	PointAtEntry("New Level");
+	const int entry_y = MouseY;
+	PointAt(200, 60);
+	PushMouseButton(SDL_BUTTON_LEFT, true);
+	Frame();
+	PointAt(40, entry_y);
+	TypeText("made");
+	PushKey(SDLK_RETURN, true);
+	Frame(false);
+	PushMouseButton(SDL_BUTTON_LEFT, false);
+	Frame();
+	ASSERT_EQ(pLevel->levelfile, "mylevels/made.txt");
+	ASSERT_TRUE(FileExists("mylevels/made.txt"));
+	EXPECT_EQ(Count(MassiveObjects) + Count(ActiveObjects), 0u);
+
+	// Ground under the hero, from the left edge on.
+	CameraX = CameraY = 0.0;
+	const int ground_y = static_cast<int>(pPlayer->start_posy) + pPlayer->rect.h;
+	ChooseMenu("Ground Basic");
+	// Item 2 is a massive tile.
+	const int tile_w = editor->items[1]->template_object->rect.w;
+	ASSERT_GT(tile_w, 8);
+	const int tiles = 480 / tile_w + 1;
+	for (int i = 0; i < tiles; ++i) {
+		Place(1, i * tile_w, ground_y);
+	}
+	EXPECT_EQ(Count(MassiveObjects), static_cast<size_t>(tiles));
+
+	// A Skwib far away, gold on the way, a beam exit further on.
+	ChooseMenu("Enemy");
+	Place(0, 900, ground_y - 200);
+	ChooseMenu("Special");
+	const cSprite* exit = Place(0, 300, ground_y - 30);
+	Place(3, 150, ground_y - 40);
+	ASSERT_NE(exit, nullptr);
+	ASSERT_EQ(exit->type, TYPE_LEVELEXIT);
+	const double exit_x = exit->start_posx;
+	const int exit_w = exit->rect.w;
+	EXPECT_EQ(Count(EnemyObjects, TYPE_SKWIB), 1u);
+	EXPECT_EQ(Count(ActiveObjects, TYPE_GOLDPIECE), 1u);
+
+	// The background's first colour, in the settings screen.
+	PointAt(cSettingsLayout::boxes[2].x + 2, cSettingsLayout::boxes[2].y + 2);
+	cursor->rect.x = static_cast<Sint16>(MouseX);
+	cursor->rect.y = static_cast<Sint16>(MouseY);
+	cursor->left_pressed = true;
+	PushKey(SDLK_PAGEUP, true);
+	PushKey(SDLK_RETURN, true);
+	SDL_Event quit = {};
+	quit.type = SDL_QUIT;
+	SDL_PushEvent(&quit);
+	const Uint8 red = pLevel->background->color_1.red;
+	EditorShowSettings();
+	Quit = false;
+	EXPECT_EQ(pLevel->background->color_1.red, red > 245 ? 255 : red + 10);
+
+	// Saved, then loaded again by name.
+	Key(SDLK_s);
+	EXPECT_EQ(pDebugDisplay->text, "Level made saved");
+	pLevel->Unload();
+	WriteFile("mylevels/start.txt", "Player 40 100\n");
+	ASSERT_TRUE(pLevel->Load("mylevels/start.txt"));
+	PushKey(SDLK_l, true);
+	TypeText("made");
+	PushKey(SDLK_RETURN, true);
+	Frame();
+	ASSERT_EQ(pLevel->levelfile, "mylevels/made.txt");
+	EXPECT_EQ(Count(MassiveObjects), static_cast<size_t>(tiles));
+	EXPECT_EQ(Count(EnemyObjects, TYPE_SKWIB), 1u);
+	EXPECT_EQ(Count(ActiveObjects, TYPE_GOLDPIECE), 1u);
+	EXPECT_EQ(Count(ActiveObjects, TYPE_LEVELEXIT), 1u);
+	EXPECT_EQ(pLevel->background->color_1.red, red > 245 ? 255 : red + 10);
+
+	// Out of the editor and along the ground into the exit.
+	Key(SDLK_F8);
+	ASSERT_EQ(EditorEnabled, 0);
+	Uint8* keys = SDL_GetKeyState(nullptr);
+	keys[SDLK_RIGHT] = 1;
+	PushKey(SDLK_RIGHT, true);
+	// Let go in time to slide to a stop inside the exit.
+	for (int i = 0; i < 400 && pPlayer->posx < exit_x - 70; ++i) {
+		Frame();
+	}
+	keys[SDLK_RIGHT] = 0;
+	PushKey(SDLK_RIGHT, false);
+	Frames(40);
+	ASSERT_GE(pPlayer->posx + pPlayer->rect.w, exit_x) << pPlayer->posx;
+	ASSERT_LE(pPlayer->posx, exit_x + exit_w) << pPlayer->posx;
+	const cSprite* loaded_exit = nullptr;
+	for (const cSprite* s : ActiveObjects) {
+		if (s && s->type == TYPE_LEVELEXIT) {
+			loaded_exit = s;
+		}
+	}
+	ASSERT_NE(loaded_exit, nullptr);
+	keys[SDLK_UP] = 1;
+	PushKey(SDLK_UP, true);
+	for (int i = 0; i < 100 && finished_levels == 0; ++i) {
+		Frame();
+	}
+	EXPECT_EQ(finished_levels, 1) << "hero " << pPlayer->posx << "," << pPlayer->posy << " exit " << exit_x
+	                              << " ground " << ground_y << " loaded " << pLevel->IsLoaded();
+}
+
+}  // namespace
