@@ -48,8 +48,13 @@ void cMouseCursor::Update()
 	} else if (GameMode == MODE_LEVEL) {
 		if (camera_drag) {
 			BlitAtMouse(axis_image);
-		} else if (!left_pressed || !selected_object || !pPreferences ||
-		           !pPreferences->Hide_Mousecursor_automatically) {
+		} else if (!left_pressed) {
+			if (selected_object || collision_kind == COLLIDE_EDITOR_ITEM || collision_kind == COLLIDE_EDITOR_MENU ||
+			    collision_kind == COLLIDE_SCROLLER) {
+				DrawRect();
+			}
+			BlitAtMouse(image);
+		} else if (!selected_object || !pPreferences || !pPreferences->Hide_Mousecursor_automatically) {
 			BlitAtMouse(image);
 		}
 	}
