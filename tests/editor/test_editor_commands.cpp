@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
+#include "platform/joystick.h"
 #include "platform/preferences.h"
 #include "support/events.h"
 #include "support/fixture.h"
@@ -167,6 +168,19 @@ TEST_F(CommandsTest, LoadAndExitGoThroughTheKeysOfPlay)
 	EditorExit();
 	EXPECT_EQ(EditorEnabled, 0);
 	EXPECT_EQ(ShownMessage(), "Editor Mode disabled");
+}
+
+TEST_F(CommandsTest, EnterOverworldRunsTheMapAndSwitchesTheEditorOff)
+{
+	LoadEdited("data/levels/meadow.txt");
+	ASSERT_EQ(EditorEnabled, 1);
+	// Off the map into the main menu, and Start there.
+	PushPadButton(PAD_BACK, true);
+	PushPadButton(PAD_START, true);
+	EditorEnterOverworld();
+	EXPECT_EQ(EditorEnabled, 0);
+	EXPECT_EQ(GameMode, MODE_LEVEL);
+	EXPECT_FALSE(Quit);
 }
 
 }  // namespace
