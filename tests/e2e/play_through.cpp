@@ -46,10 +46,7 @@ void PlayThrough::SetUp()
 	// Every clock reading is a frame later and waits take no time, so the
 	// blocking loops (the warp's sinking, the death) run at once at about the
 	// game's own speed; the main frame is set to exactly 1.0 (Frame).
-	UseSteppingClock(0, 31);
-	Framerate.TargetFps = 32.0;
-	Framerate.TicksLast = Framerate.GetTicks();
-	Framerate.SpeedFactor = 1.0;
+	UseGameClock();
 	GameMode = MODE_LEVEL;
 	EditorEnabled = 0;
 	CameraX = CameraY = 0.0;

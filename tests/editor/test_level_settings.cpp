@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/collision.h"
+#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/editor_commands.h"
 #include "editor/level_settings.h"
@@ -77,15 +78,11 @@ protected:
 		GameTest::TearDown();
 	}
 
-	// The pointer on a screen point (the screen keeps the camera at 0).
+	// The pointer on a screen point (the screen keeps the camera at 0), one
+	// pixel in size.
 	void PointAt(int x, int y)
 	{
-		SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-		DrainEvents();
-		MouseX = x;
-		MouseY = y;
-		cursor->posx = x;
-		cursor->posy = y;
+		PointerAt(x, y);
 		cursor->rect = Rect(x, y, 1, 1);
 	}
 

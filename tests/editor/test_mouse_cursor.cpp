@@ -9,6 +9,7 @@
 
 #include "app/input.h"
 #include "core/object_arrays.h"
+#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
@@ -49,17 +50,7 @@ public:
 	}
 
 	// The pointer at a screen point (the level point adds the camera).
-	void PointAt(int x, int y)
-	{
-		SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-		DrainEvents();
-		MouseX = x;
-		MouseY = y;
-		cursor->posx = x + CameraX;
-		cursor->posy = y + CameraY;
-		cursor->rect.x = static_cast<Sint16>(cursor->posx);
-		cursor->rect.y = static_cast<Sint16>(cursor->posy);
-	}
+	void PointAt(int x, int y) { PointerAt(x, y); }
 
 	// A plain object of a kind in a level array, w x h at (x, y).
 	cSprite* Add(ObjectList& list, int type, double x, double y, int w = 32, int h = 32, bool massive = false)

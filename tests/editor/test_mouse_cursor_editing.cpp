@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "core/object_arrays.h"
+#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/editor_commands.h"
 #include "editor/level_editor.h"
@@ -48,10 +49,7 @@ protected:
 		PlayerHooks.enter_overworld = RecordFinish;
 		saved_ticks_ = Framerate.GetTicks;
 		saved_delay_ = Framerate.Delay;
-		UseSteppingClock(0, 31);
-		Framerate.TargetFps = 32.0;
-		Framerate.TicksLast = Framerate.GetTicks();
-		Framerate.SpeedFactor = 1.0;
+		UseGameClock();
 		cursor = pMouseCursor;
 		editor = pLevelEditor;
 	}
@@ -88,15 +86,7 @@ protected:
 		}
 	}
 
-	void PointAt(int x, int y)
-	{
-		SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-		DrainEvents();
-		MouseX = x;
-		MouseY = y;
-		cursor->posx = x + CameraX;
-		cursor->posy = y + CameraY;
-	}
+	void PointAt(int x, int y) { PointerAt(x, y); }
 
 	void Key(SDLKey key)
 	{

@@ -255,6 +255,14 @@ static Uint32 SteppingTicks()
 
 static void NoDelay(Uint32) {}
 
+void UseGameClock()
+{
+	UseSteppingClock(0, 31);
+	Framerate.TargetFps = 32.0;
+	Framerate.TicksLast = Framerate.GetTicks();
+	Framerate.SpeedFactor = 1.0;
+}
+
 void UseSteppingClock(Uint32 start, Uint32 step)
 {
 	ClockNow = start;

@@ -80,6 +80,10 @@ extern int ClockReads;
 // Framerate reads that clock from now on, starting at start with that step.
 void UseSteppingClock(Uint32 start, Uint32 step);
 
+// The stepping clock of 31 ms a reading for play at the game's own speed:
+// blocking loops run at once, and the main frame starts at a speed factor of 1.0.
+void UseGameClock();
+
 // Puts the sprite at a level position with a w x h rectangle.
 void PlaceSprite(cSprite* sprite, double x, double y, int w, int h);
 
