@@ -2,6 +2,7 @@
 
 #include "platform/globals.h"
 #include "platform/preferences.h"
+#include "platform/video.h"
 
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color)
 {
@@ -29,7 +30,12 @@ Uint16 HudScreenH()
 	return pPreferences ? pPreferences->Screen_H : 240;
 }
 
-cStatusText::cStatusText(double x, double y) : cSprite(nullptr, x, y), shadow(nullptr)
+// Where the shadow lies, down and right of the text.
+static const int kShadowOffset = 2;
+
+cStatusText::cStatusText(double x, double y)
+	: cSprite(nullptr, x, y), shadow(nullptr), prepared_image_(nullptr), prepared_shadow_(nullptr),
+	  prepared_(false)
 {
 	type = TYPE_STATUSTEXT;
 	array = ARRAY_HUD;
@@ -42,6 +48,126 @@ cStatusText::~cStatusText()
 	ReplaceSurface(shadow, nullptr);
 }
 
+// A pixel of a 32-bit text surface (0xAARRGGBB) as its 16-bit screen blend
+// takes it: the colour spread as green, red and blue with gaps between
+// (0x07e0f81f), the colour as a solid 16-bit pixel, and the alpha in 5 bits.
+static inline void Spread(Uint32 s, Uint32& spread, Uint16& solid, Uint8& alpha)
+{
+	spread = ((s & 0xfc00) << 11) + (s >> 8 & 0xf800) + (s >> 3 & 0x1f);
+	solid = static_cast<Uint16>((s >> 8 & 0xf800) + (s >> 5 & 0x7e0) + (s >> 3 & 0x1f));
+	alpha = static_cast<Uint8>(s >> 27);
+}
+
+static inline Uint32 TextPixel(const SDL_Surface* s, int x, int y)
+{
+	return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+static bool IsScreen565(const SDL_Surface* s)
+{
+	const SDL_PixelFormat* f = s->format;
+	return f->BytesPerPixel == 2 && f->Rmask == 0xf800 && f->Gmask == 0x07e0 && f->Bmask == 0x001f;
+}
+
+static bool IsText32(const SDL_Surface* s)
+{
+	const SDL_PixelFormat* f = s->format;
+	return f->BytesPerPixel == 4 && f->Amask == 0xff000000 && f->Rmask == 0x00ff0000 && f->Gmask == 0x0000ff00 &&
+	       f->Bmask == 0x000000ff && (s->flags & SDL_SRCALPHA) && !(s->flags & SDL_SRCCOLORKEY);
+}
+
+void cStatusText::Prepare()
+{
+	covered_.clear();
+	runs_.clear();
+	prepared_image_ = image;
+	prepared_shadow_ = shadow;
+	prepared_ = image && shadow && IsText32(image) && IsText32(shadow);
+	if (!prepared_) {
+		return;
+	}
+	const int w = image->w > shadow->w + kShadowOffset ? image->w : shadow->w + kShadowOffset;
+	const int h = image->h > shadow->h + kShadowOffset ? image->h : shadow->h + kShadowOffset;
+	covered_.reserve(static_cast<size_t>(w) * h);
+	LockSurface(image);
+	LockSurface(shadow);
+	for (int y = 0; y < h; ++y) {
+		bool in_run = false;
+		for (int x = 0; x < w; ++x) {
+			Covered c = {0, 0, 0, 0, 0, 0};
+			if (x < image->w && y < image->h) {
+				Spread(TextPixel(image, x, y), c.text, c.text_solid, c.text_alpha);
+			}
+			const int sx = x - kShadowOffset, sy = y - kShadowOffset;
+			if (sx >= 0 && sy >= 0 && sx < shadow->w && sy < shadow->h) {
+				Spread(TextPixel(shadow, sx, sy), c.shadow, c.shadow_solid, c.shadow_alpha);
+			}
+			if (c.text_alpha == 0 && c.shadow_alpha == 0) {
+				in_run = false;
+				continue;
+			}
+			if (!in_run) {
+				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
+				                 static_cast<Uint32>(covered_.size())});
+				in_run = true;
+			}
+			covered_.push_back(c);
+			++runs_.back().length;
+		}
+	}
+	UnlockSurface(shadow);
+	UnlockSurface(image);
+}
+
+// One layer over a screen pixel: solid at full alpha, else the blend in
+// 5-bit alpha steps on the spread colour.
+static inline Uint16 Over(Uint16 d, Uint32 spread, Uint16 solid, Uint8 alpha)
+{
+	if (alpha == 0) {
+		return d;
+	}
+	if (alpha == 31) {
+		return solid;
+	}
+	Uint32 dd = (d | static_cast<Uint32>(d) << 16) & 0x07e0f81f;
+	dd += (spread - dd) * alpha >> 5;
+	dd &= 0x07e0f81f;
+	return static_cast<Uint16>(dd | dd >> 16);
+}
+
+bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
+{
+	if (!prepared_ || prepared_image_ != image || prepared_shadow_ != shadow || !IsScreen565(target)) {
+		return false;
+	}
+	const SDL_Rect& clip = target->clip_rect;
+	const int left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
+	LockSurface(target);
+	for (const Run& run : runs_) {
+		const int ty = y + run.y;
+		if (ty < top || ty >= bottom) {
+			continue;
+		}
+		int from = x + run.x;
+		int to = from + run.length;
+		const int skip = from < left ? left - from : 0;
+		from += skip;
+		if (to > right) {
+			to = right;
+		}
+		if (from >= to) {
+			continue;
+		}
+		Uint16* dst = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + from;
+		const Covered* c = covered_.data() + run.first + skip;
+		for (int tx = from; tx < to; ++tx, ++dst, ++c) {
+			*dst = Over(Over(*dst, c->shadow, c->shadow_solid, c->shadow_alpha), c->text, c->text_solid, c->text_alpha);
+		}
+	}
+	UnlockSurface(target);
+	return true;
+}
+
 void cStatusText::Draw(SDL_Surface* target)
 {
 	if (!target) {
@@ -49,6 +175,9 @@ void cStatusText::Draw(SDL_Surface* target)
 	}
 	const Sint16 x = RectCoord(posx);
 	const Sint16 y = RectCoord(posy);
+	if (DrawPrepared(target, x, y)) {
+		return;
+	}
 	if (shadow) {
 		SDL_Rect dest = {RectCoord(x + 2.0), RectCoord(y + 2.0), 0, 0};
 		SDL_BlitSurface(shadow, nullptr, target, &dest);
@@ -68,6 +197,7 @@ void cStatusText::RenderText(TTF_Font* font, const std::string& text, SDL_Color 
 {
 	ReplaceSurface(image, RenderHudText(font, text, color));
 	ReplaceSurface(shadow, RenderHudText(font, text, ColorBlack));
+	Prepare();
 	rect.w = image ? image->w : 0;
 	rect.h = image ? image->h : 0;
 }

@@ -5,11 +5,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <string>
+#include <vector>
 
 #include "core/sprite.h"
 
 // TTF_RenderText_Blended that also copes with no font and an empty text
-// (both give no surface instead of a crash or a NULL surprise).
+// (both give no surface instead of a crash or a NULL surprise), in the
+// display format, ready to be drawn every frame.
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color);
 
 // Frees what surface holds and takes the new one.
@@ -32,6 +34,34 @@ public:
 	void RenderText(TTF_Font* font, const std::string& text, SDL_Color color);
 
 	SDL_Surface* shadow;
+
+private:
+	// The text and its shadow, prepared when the text changes for a 16-bit
+	// screen: per row the runs of pixels either covers, each with both
+	// colours and alphas in the form the blend takes. Drawing walks the runs
+	// and blends shadow then text, exactly as two blits in turn would,
+	// without the clear pixels and the conversions.
+	struct Covered {
+		Uint32 text;
+		Uint32 shadow;
+		Uint16 text_solid;
+		Uint16 shadow_solid;
+		Uint8 text_alpha;
+		Uint8 shadow_alpha;
+	};
+	struct Run {
+		Sint16 x;
+		Sint16 y;
+		Uint16 length;
+		Uint32 first;
+	};
+	std::vector<Covered> covered_;
+	std::vector<Run> runs_;
+	const SDL_Surface* prepared_image_;
+	const SDL_Surface* prepared_shadow_;
+	bool prepared_;
+	void Prepare();
+	bool DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const;
 };
 
 #endif

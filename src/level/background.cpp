@@ -6,7 +6,8 @@
 
 cBackground::cBackground()
 	: image_type(0), gradient_direction(1), image_1(nullptr), image_2(nullptr), color_1(0, 0, 0, 255),
-	  color_2(0, 0, 0, 255)
+	  color_2(0, 0, 0, 255), gradient_color_1_(0, 0, 0, 255), gradient_color_2_(0, 0, 0, 255),
+	  gradient_direction_drawn_(0)
 {
 	image_1_name.reserve(120);
 	image_2_name.reserve(120);
@@ -72,11 +73,51 @@ static Uint8 BandChannel(Uint8 c1, Uint8 c2, int t, int n)
 	return static_cast<Uint8>(static_cast<int>(q * static_cast<float>(t) + static_cast<float>(c1)));
 }
 
+bool cBackground::GradientMatches(const SDL_Surface* target) const
+{
+	const SDL_Surface* g = gradient_.get();
+	if (!g || g->w != target->w || g->h != target->h || gradient_direction_drawn_ != gradient_direction ||
+	    !(gradient_color_1_ == color_1) || !(gradient_color_2_ == color_2)) {
+		return false;
+	}
+	const SDL_PixelFormat* a = g->format;
+	const SDL_PixelFormat* b = target->format;
+	return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+	       a->Bmask == b->Bmask && a->Amask == b->Amask && !b->palette;
+}
+
 void cBackground::DrawColor(SDL_Surface* target)
 {
 	if (!target) {
 		return;
 	}
+	if (gradient_direction != 1 && gradient_direction != 2 && !(color_1 == color_2)) {
+		return;
+	}
+	if (!GradientMatches(target)) {
+		const SDL_PixelFormat* f = target->format;
+		SDL_Surface* made = f->palette ? nullptr
+		                               : SDL_CreateRGBSurface(SDL_SWSURFACE, target->w, target->h, f->BitsPerPixel,
+		                                                      f->Rmask, f->Gmask, f->Bmask, f->Amask);
+		if (!made) {
+			// Without a copy to keep, filled as before.
+			gradient_.reset();
+			FillGradient(target);
+			return;
+		}
+		// A plain copy, alpha and all, like the fill it stands for.
+		SDL_SetAlpha(made, 0, SDL_ALPHA_OPAQUE);
+		FillGradient(made);
+		gradient_.reset(made, SDL_FreeSurface);
+		gradient_color_1_ = color_1;
+		gradient_color_2_ = color_2;
+		gradient_direction_drawn_ = gradient_direction;
+	}
+	CopyWholeSurface(gradient_.get(), target);
+}
+
+void cBackground::FillGradient(SDL_Surface* target) const
+{
 	const int w = target->w;
 	const int h = target->h;
 

@@ -3,6 +3,7 @@
 #define QB_LEVEL_BACKGROUND_H
 
 #include <SDL.h>
+#include <memory>
 #include <string>
 
 #include "platform/video.h"
@@ -35,6 +36,18 @@ public:
 	SDL_Rect rect;
 	cColor color_1;
 	cColor color_2;
+
+private:
+	// The gradient as last drawn, for the colours, direction and target
+	// format it was made for: copied in one blit instead of filled band by
+	// band every frame.
+	std::shared_ptr<SDL_Surface> gradient_;
+	cColor gradient_color_1_;
+	cColor gradient_color_2_;
+	int gradient_direction_drawn_;
+	// Fills target band by band.
+	void FillGradient(SDL_Surface* target) const;
+	bool GradientMatches(const SDL_Surface* target) const;
 };
 
 #endif

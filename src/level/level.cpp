@@ -94,6 +94,11 @@ bool cLevel::Load(std::string path)
 	if (pHudManager) {
 		pHudManager->Load();
 	}
+	// Decoded here, once, so that no sound waits for its file while the
+	// level plays.
+	if (pAudio) {
+		pAudio->DecodeGameSounds();
+	}
 	// The time spent loading moves nothing.
 	Framerate.Reset();
 	if (pAudio) {

@@ -226,11 +226,37 @@ void cAudio::ResumeMusic()
 	}
 }
 
+// Every sound file the game plays, the finished level's tune among them.
+static const char* const kGameSounds[] = {
+	"data/sounds/audio_on.ogg",      "data/sounds/beep_1.ogg",        "data/sounds/cannon_1.ogg",
+	"data/sounds/dead_0.ogg",        "data/sounds/dead_1.ogg",        "data/sounds/error.ogg",
+	"data/sounds/fireball_1.ogg",    "data/sounds/fireball_2.ogg",    "data/sounds/fireplant.ogg",
+	"data/sounds/goldpiece.ogg",     "data/sounds/itembox_get.ogg",   "data/sounds/itembox_set.ogg",
+	"data/sounds/jump.ogg",          "data/sounds/jump_small.ogg",    "data/sounds/level_saved.ogg",
+	"data/sounds/leveleditor.ogg",   "data/sounds/live_up.ogg",       "data/sounds/mushroom.ogg",
+	"data/sounds/powerdown.ogg",     "data/sounds/savegame_load.ogg", "data/sounds/savegame_save.ogg",
+	"data/sounds/sprout_1.ogg",      "data/sounds/stomp_1.ogg",       "data/sounds/stomp_2.ogg",
+	"data/sounds/stomp_3.ogg",       "data/sounds/tock.ogg",          "data/music/game/victory_3.ogg",
+};
+
+void cAudio::DecodeGameSounds()
+{
+	if (!sound_enabled || !initialised) {
+		return;
+	}
+	for (const char* name : kGameSounds) {
+		if (FileExists(name)) {
+			DecodedSound(name);
+		}
+	}
+}
+
 void cAudio::ToggleSounds()
 {
 	sound_enabled = !sound_enabled;
 	if (sound_enabled) {
 		Init();
+		DecodeGameSounds();
 		PlaySound("data/sounds/audio_on.ogg", -1, -1);
 	} else if (initialised) {
 		StopSounds();

@@ -29,6 +29,11 @@ public:
 	void PauseMusic();
 	void ResumeMusic();
 
+	// Decodes every sound the game plays that is not decoded yet (a few
+	// million instructions each), so that no play waits for its file: when
+	// a level loads and when sounds are switched on.
+	void DecodeGameSounds();
+
 	// F10 and F11. Music turned on starts resume_music (the level's tune),
 	// or the main menu's when that is empty.
 	void ToggleSounds();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_image.h>
@@ -149,6 +150,37 @@ void ReplaceColor(SDL_Surface* surface, Uint32 old_pixel, Uint32 new_pixel)
 SDL_Surface* CopySurface(SDL_Surface* surface)
 {
 	return surface ? SDL_ConvertSurface(surface, surface->format, surface->flags) : nullptr;
+}
+
+static bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+	return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask &&
+	       a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask && !a->palette && !b->palette;
+}
+
+void CopyWholeSurface(SDL_Surface* src, SDL_Surface* target)
+{
+	if (!src || !target) {
+		return;
+	}
+	const SDL_Rect& clip = target->clip_rect;
+	const bool plain = !(src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && src->w == target->w &&
+	                   src->h == target->h && clip.x == 0 && clip.y == 0 && clip.w == target->w &&
+	                   clip.h == target->h && SameFormat(src->format, target->format);
+	if (!plain) {
+		SDL_BlitSurface(src, nullptr, target, nullptr);
+		return;
+	}
+	LockSurface(src);
+	LockSurface(target);
+	const size_t row = static_cast<size_t>(src->w) * src->format->BytesPerPixel;
+	const Uint8* from = static_cast<const Uint8*>(src->pixels);
+	Uint8* to = static_cast<Uint8*>(target->pixels);
+	for (int y = 0; y < src->h; ++y) {
+		memcpy(to + static_cast<size_t>(y) * target->pitch, from + static_cast<size_t>(y) * src->pitch, row);
+	}
+	UnlockSurface(target);
+	UnlockSurface(src);
 }
 
 void LockSurface(SDL_Surface* surface)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
@@ -70,6 +71,7 @@ protected:
 		if (!LoadShipped(name)) {
 			return false;
 		}
+		const int decoded = pAudio->sounds_decoded;
 		StdoutCapture out;
 		const bool left = Play(script, max_frames, [&] {
 			if (pLevel->levelfile != path) {
@@ -79,6 +81,8 @@ protected:
 			return false;
 		});
 		printed = out.Text();
+		// The load decoded every sound: a play never waits for its file.
+		EXPECT_EQ(pAudio->sounds_decoded, decoded) << "a sound was decoded while " << name << " played";
 		return left;
 	}
 

@@ -1,6 +1,7 @@
 // The level background: the banded gradient and the tiled parallax picture.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/globals.h"
@@ -104,6 +105,68 @@ TEST_F(BackgroundTest, EqualColoursFillWhateverTheDirectionUnlessItIsZero)
 	bg.SetColor2(cColor(99, 20, 30, 255));
 	bg.Draw(target);
 	EXPECT_EQ(At(319, 239), 0u);
+}
+
+// The gradient is filled once and copied while nothing changes: after every
+// change of colour or direction the screen shows what a fresh fill shows.
+TEST_F(BackgroundTest, KeptGradientFollowsEveryChange)
+{
+	struct Look {
+		cColor c1, c2;
+		int direction;
+	};
+	const Look looks[] = {
+		{cColor(104, 164, 236, 255), cColor(236, 220, 196, 255), 1},
+		{cColor(104, 164, 236, 255), cColor(236, 220, 196, 255), 1},  // unchanged
+		{cColor(104, 164, 236, 255), cColor(20, 220, 196, 255), 1},
+		{cColor(0, 164, 236, 255), cColor(20, 220, 196, 255), 1},
+		{cColor(0, 164, 236, 255), cColor(20, 220, 196, 255), 2},
+		{cColor(50, 50, 50, 255), cColor(50, 50, 50, 255), 2},
+		{cColor(50, 50, 50, 255), cColor(50, 50, 51, 255), 1},
+	};
+	SDL_Surface* fresh_target = SDL_CreateRGBSurface(SDL_SWSURFACE, Screen->w, Screen->h, 16, Screen->format->Rmask,
+	                                                 Screen->format->Gmask, Screen->format->Bmask, 0);
+	ASSERT_NE(fresh_target, nullptr);
+	cBackground kept;
+	for (const Look& look : looks) {
+		kept.SetColor1(look.c1);
+		kept.SetColor2(look.c2);
+		kept.SetGradientDirection(look.direction);
+		SDL_FillRect(Screen, nullptr, 0xFFFF);
+		kept.DrawColor(Screen);
+
+		cBackground fresh;
+		fresh.SetColor1(look.c1);
+		fresh.SetColor2(look.c2);
+		fresh.SetGradientDirection(look.direction);
+		fresh.DrawColor(fresh_target);
+		for (int y = 0; y < Screen->h; ++y) {
+			ASSERT_EQ(memcmp(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch,
+			                 static_cast<Uint8*>(fresh_target->pixels) + y * fresh_target->pitch, Screen->w * 2),
+			          0)
+			    << "row " << y << " of colours " << int(look.c1.red) << "/" << int(look.c2.red) << " direction "
+			    << look.direction;
+		}
+	}
+
+	// A clipped target gets the gradient inside its clip rectangle only.
+	SDL_Rect clip = {10, 20, 100, 50};
+	SDL_FillRect(Screen, nullptr, 0xFFFF);
+	kept.SetColor2(cColor(200, 0, 0, 255));
+	SDL_SetClipRect(Screen, &clip);
+	kept.DrawColor(Screen);
+	SDL_SetClipRect(Screen, nullptr);
+	cBackground fresh;
+	fresh.SetColor1(kept.color_1);
+	fresh.SetColor2(kept.color_2);
+	fresh.DrawColor(fresh_target);
+	const Uint16* shown = static_cast<Uint16*>(Screen->pixels);
+	const Uint16* filled = static_cast<Uint16*>(fresh_target->pixels);
+	const int row = Screen->pitch / 2;
+	EXPECT_EQ(shown[30 * row + 50], filled[30 * row + 50]);
+	EXPECT_EQ(shown[5 * row + 50], 0xFFFF);
+	EXPECT_EQ(shown[30 * row + 200], 0xFFFF);
+	SDL_FreeSurface(fresh_target);
 }
 
 TEST_F(BackgroundTest, PictureTilesAlongXAndScrollsSlowerThanTheCamera)

@@ -251,3 +251,41 @@ TEST_F(AudioTest, SoundSwitchOffStopsTheSounds)
 }
 
 }  // namespace
+
+// The game's sounds are decoded before they are needed, each once: the
+// plays in a level then only start what is already decoded.
+class GameSoundsTest : public AudioTest {
+protected:
+	void SetUp() override
+	{
+		LinkGameData();
+		AudioTest::SetUp();
+	}
+};
+
+TEST_F(GameSoundsTest, DecodedOnceBeforeTheirPlaysAndNotWhileSoundIsOff)
+{
+	pAudio->sound_enabled = false;
+	pAudio->DecodeGameSounds();
+	EXPECT_EQ(pAudio->sounds_decoded, 0);
+
+	pAudio->sound_enabled = true;
+	pAudio->DecodeGameSounds();
+	// The 26 sounds and the finished level's tune.
+	EXPECT_EQ(pAudio->sounds_decoded, 27);
+	pAudio->DecodeGameSounds();
+	for (const char* name : {"data/sounds/jump.ogg", "data/sounds/dead_1.ogg", "data/music/game/victory_3.ogg"}) {
+		EXPECT_TRUE(pAudio->PlaySound(name, -1, -1)) << name;
+	}
+	EXPECT_EQ(pAudio->sounds_decoded, 27);
+}
+
+TEST_F(GameSoundsTest, SwitchedOnTheyAreDecodedBeforeTheFirstPlay)
+{
+	pAudio->ToggleSounds();
+	ASSERT_FALSE(pAudio->sound_enabled);
+	EXPECT_EQ(pAudio->sounds_decoded, 0);
+	pAudio->ToggleSounds();
+	EXPECT_EQ(pAudio->sounds_decoded, 27);
+	EXPECT_EQ(pAudio->sounds_played, 1);  // the switch's own sound
+}
