@@ -79,7 +79,7 @@ SDL_Surface* RenderBlack(const std::string& text)
 
 cWaypoint::cWaypoint()
 	: backward_direction(-1), forward_direction(-1), image(nullptr), type(1), access(false), glow(0.0),
-	  glow_rising(true)
+	  glow_rising(true), glowing_(nullptr), glowing_of_(nullptr), glowing_colour_(0)
 {
 	rect.x = 0;
 	rect.y = 0;
@@ -93,7 +93,8 @@ cWaypoint::cWaypoint()
 
 cWaypoint::~cWaypoint()
 {
-	// The pictures belong to the image cache.
+	// The pictures belong to the image cache; the glowing copy is ours.
+	SDL_FreeSurface(glowing_);
 	image = nullptr;
 	for (int i = 0; i < 4; ++i) {
 		arrows[i] = nullptr;
@@ -147,10 +148,22 @@ void cWaypoint::Draw()
 		glow_rising = true;
 	}
 
+	const Uint8 g = static_cast<Uint8>((static_cast<int>(glow) + 100) % 256);
+	const int x = static_cast<int>(rect.x - CameraX);
+	const int y = static_cast<int>(rect.y - CameraY);
+	if (!OverworldDebug) {
+		SDL_Surface* picture = (type == 1 || type == 2) ? GlowingPicture(g) : nullptr;
+		if (picture && Screen) {
+			SDL_Rect dest = {RectCoord(x), RectCoord(y), 0, 0};
+			SDL_BlitSurface(picture, nullptr, Screen, &dest);
+		}
+		return;
+	}
+
 	SDL_Surface* picture = nullptr;
 	if (type == 1 || type == 2) {
 		picture = CopySurface(image);
-	} else if (OverworldDebug) {
+	} else {
 		picture = CreateSurface(20, 15);
 		if (picture) {
 			SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 255, 0));
@@ -160,22 +173,52 @@ void cWaypoint::Draw()
 		SDL_FreeSurface(picture);
 		return;
 	}
-
-	const int x = static_cast<int>(rect.x - CameraX);
-	const int y = static_cast<int>(rect.y - CameraY);
-	if (OverworldDebug) {
-		DrawArrow(back_arrows, backward_direction, x, y, picture);
-		DrawArrow(arrows, forward_direction, x, y, picture);
-	}
-
-	const Uint8 g = static_cast<Uint8>((static_cast<int>(glow) + 100) % 256);
+	DrawArrow(back_arrows, backward_direction, x, y, picture);
+	DrawArrow(arrows, forward_direction, x, y, picture);
 	LockSurface(picture);
-	ReplaceColor(picture, SDL_MapRGBA(picture->format, 0, 255, 0, 255),
-	             SDL_MapRGBA(picture->format, OverworldDebug ? 20 : 250, g, 10, 255));
+	ReplaceColor(picture, SDL_MapRGBA(picture->format, 0, 255, 0, 255), SDL_MapRGBA(picture->format, 20, g, 10, 255));
 	UnlockSurface(picture);
 	SDL_Rect dest = {RectCoord(x), RectCoord(y), 0, 0};
 	SDL_BlitSurface(picture, nullptr, Screen, &dest);
 	SDL_FreeSurface(picture);
+}
+
+SDL_Surface* cWaypoint::GlowingPicture(Uint8 g)
+{
+	if (!image) {
+		return nullptr;
+	}
+	if (glowing_of_ != image || !glowing_) {
+		SDL_FreeSurface(glowing_);
+		// Not run-length encoded: its pixels change while the glow runs.
+		glowing_ = SDL_ConvertSurface(image, image->format, image->flags & ~SDL_RLEACCEL);
+		glowing_of_ = image;
+		green_.clear();
+		if (!glowing_) {
+			return nullptr;
+		}
+		const Uint32 green = SDL_MapRGBA(glowing_->format, 0, 255, 0, 255);
+		LockSurface(glowing_);
+		for (int py = 0; py < glowing_->h; ++py) {
+			for (int px = 0; px < glowing_->w; ++px) {
+				if (GetPixel(glowing_, px, py) == green) {
+					green_.emplace_back(px, py);
+				}
+			}
+		}
+		UnlockSurface(glowing_);
+		glowing_colour_ = green;
+	}
+	const Uint32 colour = SDL_MapRGBA(glowing_->format, 250, g, 10, 255);
+	if (colour != glowing_colour_) {
+		LockSurface(glowing_);
+		for (const auto& p : green_) {
+			PutPixel(glowing_, p.first, p.second, colour);
+		}
+		UnlockSurface(glowing_);
+		glowing_colour_ = colour;
+	}
+	return glowing_;
 }
 
 std::string cWaypoint::GetLevelName(bool with_dir, bool with_end) const

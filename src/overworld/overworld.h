@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/video.h"
@@ -42,6 +43,16 @@ public:
 	bool access;
 	double glow;
 	bool glow_rising;
+
+private:
+	// A copy of the picture kept for the glow: its green pixels (where the
+	// picture is pure green) take the glow's colour, rewritten only when
+	// that changes.
+	SDL_Surface* glowing_;
+	const SDL_Surface* glowing_of_;
+	std::vector<std::pair<int, int>> green_;
+	Uint32 glowing_colour_;
+	SDL_Surface* GlowingPicture(Uint8 g);
 };
 
 // The invisible path picture: the hero walks only where it has path_color
