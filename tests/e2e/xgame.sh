@@ -71,7 +71,10 @@ xg_start_x() {
       if ! kill -0 "$XG_XVFB_PID" 2>/dev/null; then
         break  # another server took the number first
       fi
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      # The server that answers must be ours: one started at the same
+      # moment by another run may hold the number (its pid is in the lock).
+      if [ "$( { tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$XG_XVFB_PID" ] &&
+        DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
         export DISPLAY=":$n"
         xg_log "X display :$n"
         return 0
