@@ -13,6 +13,7 @@
 #   xg_shot_changed NAME PREV S   shots NAME until it differs from shot PREV (S seconds at most)
 #   xg_wait_pixel NAME X Y R G B S  shots NAME until its pixel (X, Y) is near R G B
 #   xg_is_blank NAME              the shot has (nearly) one colour only
+#   xg_signature NAME, xg_pixel_near NAME X Y R G B, xg_shot_path NAME
 #   xg_pointer_to X Y             the game's pointer to the screen point (X, Y)
 #   xg_pointer_by DX DY           the game's pointer moved by (DX, DY)
 #   xg_click                      a left click that the game sees as one, held over frames
@@ -149,7 +150,7 @@ xg_signature() {
 }
 
 xg_shot_changed() {
-  local name=$1 prev before end
+  local name=$1 before end
   before=$(xg_signature "$2")
   end=$((SECONDS + $3))
   while :; do
@@ -217,8 +218,8 @@ xg_pointer() {
 }
 
 xg_wait_warped() {
-  local i
-  for i in $(seq 100); do
+  local _
+  for _ in $(seq 100); do
     [ "$(xg_pointer)" = "$((XG_W / 2)) $((XG_H / 2))" ] && return 0
     sleep 0.05
   done
@@ -255,10 +256,10 @@ xg_pointer_by() {
 }
 
 xg_pointer_to() {
-  local i
+  local _
   # From the middle each move to the corner counts -160, -120: three clamp any
   # position (the first may start elsewhere).
-  for i in 1 2 3; do
+  for _ in 1 2 3; do
     xg_pointer_step 0 0 || return 1
   done
   xg_pointer_by "$1" "$2"
