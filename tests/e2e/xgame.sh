@@ -1,6 +1,7 @@
 # Shell functions that run the game in a virtual X display of its own and
 # drive it with real key presses and mouse moves (Xvfb, xdotool, ImageMagick).
-# Sourced by tests/e2e/real_window.sh and tools/docs/screenshots.sh.
+# Sourced by tests/e2e/real_window.sh and tools/docs/screenshots.sh (which
+# runs under set -e: a function fails only by its return value).
 #
 #   xg_need_tools                 fails unless Xvfb, xdotool, import and convert are there
 #   xg_make_scratch DIR REPO      a working directory whose data/ links REPO's data entries;
@@ -82,8 +83,8 @@ xg_start_x() {
       fi
       sleep 0.1
     done
-    kill "$XG_XVFB_PID" 2>/dev/null
-    wait "$XG_XVFB_PID" 2>/dev/null
+    kill "$XG_XVFB_PID" 2>/dev/null || true
+    wait "$XG_XVFB_PID" 2>/dev/null || true
     XG_XVFB_PID=
   done
   echo "FAIL: no X server could start on a display of :20 to :29" >&2
@@ -113,8 +114,8 @@ xg_wait_exit() {
   local i
   for i in $(seq $(($1 * 10))); do
     if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
-      wait "$XG_GAME_PID"
-      XG_GAME_RC=$?
+      XG_GAME_RC=0
+      wait "$XG_GAME_PID" || XG_GAME_RC=$?
       XG_GAME_PID=
       return 0
     fi
@@ -125,13 +126,13 @@ xg_wait_exit() {
 
 xg_stop() {
   if [ -n "$XG_GAME_PID" ]; then
-    kill -TERM "$XG_GAME_PID" 2>/dev/null
-    xg_wait_exit 10 || { kill -KILL "$XG_GAME_PID" 2>/dev/null; wait "$XG_GAME_PID" 2>/dev/null; }
+    kill -TERM "$XG_GAME_PID" 2>/dev/null || true
+    xg_wait_exit 10 || { kill -KILL "$XG_GAME_PID" 2>/dev/null; wait "$XG_GAME_PID" 2>/dev/null || true; }
     XG_GAME_PID=
   fi
   if [ -n "$XG_XVFB_PID" ]; then
-    kill "$XG_XVFB_PID" 2>/dev/null
-    wait "$XG_XVFB_PID" 2>/dev/null
+    kill "$XG_XVFB_PID" 2>/dev/null || true
+    wait "$XG_XVFB_PID" 2>/dev/null || true
     XG_XVFB_PID=
   fi
 }
