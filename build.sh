@@ -16,7 +16,9 @@ shift || true
 
 packages=(build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
           libsdl-ttf2.0-dev libsdl-gfx1.2-dev)
-[ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev googletest)
+# The real-window test: a virtual X server, real key presses and clicks, and
+# ImageMagick's import for its screenshots.
+[ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev googletest xvfb xdotool imagemagick)
 [ "$mode" = bench ] && packages+=(valgrind)
 # The test run also runs the fuzz harnesses over their seeds.
 case "$mode" in test | fuzz) packages+=(clang libclang-rt-14-dev) ;; esac
