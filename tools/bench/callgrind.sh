@@ -228,8 +228,8 @@ for row in "${rows[@]}"; do
     audio=$(awk -v i="$audio_total" -v s="$seconds" -v f="$fps" 'BEGIN { print (s > 0 && f > 0) ? int(i / s / f + 0.5) : "-" }')
   fi
 
-  wall_ms=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $7; exit}' "$out/wall.txt" 2>/dev/null)
-  objects=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $3, $4, $5, $6; exit}' "$out/wall.txt" 2>/dev/null)
+  wall_ms=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $7; exit}' "$out/wall.txt" 2>/dev/null || true)
+  objects=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $3, $4, $5, $6; exit}' "$out/wall.txt" 2>/dev/null || true)
   [ -n "$wall_ms" ] || wall_ms=-
   [ -n "$objects" ] || objects="- - - -"
 
