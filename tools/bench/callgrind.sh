@@ -227,6 +227,10 @@ for row in "${rows[@]}"; do
       /^thread: / { other = ($2 != 1) } /^totals: / && other { s += $2 } END { printf "%d", s }')
     audio=$(awk -v i="$audio_total" -v s="$seconds" -v f="$fps" 'BEGIN { print (s > 0 && f > 0) ? int(i / s / f + 0.5) : "-" }')
   fi
+  if grep -q 'strays from\|does not keep up\|did not answer' "$out/$t.log"; then
+    echo "Warning : $row: the mix was not kept in step with the frames, its figure is left out (see $out/$t.log)" >&2
+    audio=-
+  fi
 
   wall_ms=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $7; exit}' "$out/wall.txt" 2>/dev/null || true)
   objects=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $3, $4, $5, $6; exit}' "$out/wall.txt" 2>/dev/null || true)
@@ -273,7 +277,7 @@ for row in "${rows[@]}"; do
     "$active" "$enemies" "$n_frames" "$([ "$k" = startup ] && echo - || echo "$mean")" "$median" "$p99" "$largest" \
     "$after" "$after_frame" "$audio" "$wall_ms" "$target_mean" "$target_frame" "$result" >>"$summary"
 done
-echo "Summary: $summary (the README's table: $0 --readme)"
+echo "Summary: $summary (the README's table: tools/bench/callgrind.sh --readme)"
 if [ ${#errors[@]} -gt 0 ]; then
   printf '%s\n' "${errors[@]}" >&2
   exit 1
