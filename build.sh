@@ -3,8 +3,9 @@
 #   bash build.sh run [ARGS...]   optimised build, then start the game from the repository root
 #                                 (a level file as argument starts in that level)
 #   bash build.sh test            sanitizer build, then every test through CTest
-#   bash build.sh bench [LEVEL...] optimised build, then the frame-cost benchmark: wall time per
-#                                 frame, and instructions per frame under callgrind
+#   bash build.sh bench [ROW...]  optimised build, then the frame-cost benchmark: wall time per
+#                                 frame, and instructions of every frame under callgrind, checked
+#                                 against the targets (tools/bench/callgrind.sh)
 #   bash build.sh fuzz [SECONDS] [NAME...]  clang build of the libFuzzer harnesses in build-fuzz/, then
 #                                 each (all by default) fuzzed for SECONDS (60), all at once
 # Missing Debian packages are installed first (as root), or the script says what to install.
@@ -68,13 +69,10 @@ case "$mode" in
   bench)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build -j "$jobs" --target frame_cost
-    echo "== Wall time per frame (median of 5 runs of 640 frames)"
-    ./build/frame_cost "$@"
-    echo "== Instructions per frame (callgrind, 320 frames)"
     exec tools/bench/callgrind.sh "$@"
     ;;
   *)
-    echo "Usage: bash build.sh [run [ARGS...] | test | bench [LEVEL...] | fuzz [SECONDS] [NAME...]]" >&2
+    echo "Usage: bash build.sh [run [ARGS...] | test | bench [ROW...] | fuzz [SECONDS] [NAME...]]" >&2
     exit 2
     ;;
 esac

@@ -1,17 +1,29 @@
-// The frame-cost benchmark: loads levels through cLevel::Load and runs the
-// game's real frame on them headless, the hero driven by a fixed script, and
-// prints what a frame costs. Wall time is the median of several runs; under
-// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect=QbBenchFrame`
-// (tools/bench/callgrind.sh) only the measured frames are counted, which gives
-// repeatable instructions per frame.
+// The frame-cost benchmark: runs the game's real loop passes headless and
+// prints what a pass costs. A row is a level (loaded through cLevel::Load, one
+// pass of the main loop a frame, the hero driven by a fixed script), the
+// overworld (cOverworld::Frame, the hero walking from waypoint to waypoint of
+// the first world), the main menu (the passes of its own loop, the cursor
+// moving over the entries) or the start-up (GameMain from its first line to
+// the end of the first frame, on its own in a process). Wall time is the
+// median of several runs; under valgrind --tool=callgrind
+// (tools/bench/callgrind.sh) only the measured frames are counted: the level
+// and overworld frames inside QbBenchFrame, the menu passes and the start-up
+// between callgrind's client requests. Each measured frame ends in a dump.
 //
-//   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [LEVEL...]
+//   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] [ROW...]
+//   frame_cost [--root DIR] startup
 //   frame_cost --write-stress DIR
 //
-// A LEVEL is a level file path relative to the repository root, or
-// "stress-wide" / "stress-packed" for the generated stress levels; without
-// any, every data/levels/*.txt and both stress levels run.
+// A ROW is a level file path relative to the repository root, "stress-wide"
+// or "stress-packed" for the generated stress levels, "overworld" or
+// "main-menu"; without any, every data/levels/*.txt, both stress levels, the
+// overworld and the main menu run. "startup" runs alone.
+//
+// --count-audio keeps the mixer's thread in step with the game's clock and
+// counts the audio it mixes during the measured frames, with callgrind
+// collecting on that thread for exactly those buffers (see callgrind.sh).
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,8 +37,23 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+
+#if defined(__has_include)
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QB_BENCH_CALLGRIND 1
+#endif
+#endif
+#ifndef QB_BENCH_CALLGRIND
+// Without valgrind's headers the client requests do nothing, as they do
+// outside valgrind.
+#define CALLGRIND_DUMP_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "core/collision.h"
+#include "platform/audio.h"
 #include "platform/framerate.h"
 #include "app/game.h"
 #include "platform/globals.h"
@@ -37,7 +64,10 @@
 #include "hud/item_box.h"
 #include "hud/time_display.h"
 #include "level/level.h"
+#include "menu/menu_screens.h"
 #include "objects/player.h"
+#include "overworld/overworld.h"
+#include "overworld/world_pobbin.h"
 #include "stress_level.h"
 
 #ifndef QB_SOURCE_DIR
@@ -51,23 +81,53 @@ struct Options {
 	int warmup = 32;
 	int runs = 5;
 	std::string root = QB_SOURCE_DIR;
-	std::vector<std::string> levels;
+	std::vector<std::string> rows;
 	std::string write_stress;
 	// Print the measured frames that follow a new start of the level (the
 	// per-frame figures leave them out of the every-frame target).
 	bool list_restarts = false;
+	bool count_audio = false;
 };
 
-// The game's clock, advanced by the script: 31.25 ms a frame (32 frames a
-// second), so the timing code sees real frames however slow the run is.
+enum class RowKind { Level, Overworld, Menu, StartUp };
+
+RowKind KindOf(const std::string& name)
+{
+	if (name == "overworld") {
+		return RowKind::Overworld;
+	}
+	if (name == "main-menu") {
+		return RowKind::Menu;
+	}
+	if (name == "startup") {
+		return RowKind::StartUp;
+	}
+	return RowKind::Level;
+}
+
+// The game's clock, advanced by the script a frame at a time (1/32 s at the
+// game's target rate), so the timing code sees real frames however slow the
+// run is.
 double FakeMs = 1000.0;
 
 Uint32 FakeTicks() { return static_cast<Uint32>(FakeMs); }
 void FakeDelay(Uint32 ms) { FakeMs += ms; }
 void NoLauncher() {}
 
+double FrameMs()
+{
+	return 1000.0 / Framerate.TargetFps;
+}
+
+double NowMs()
+{
+	timespec ts;
+	clock_gettime(CLOCK_MONOTONIC, &ts);
+	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1.0e6;
+}
+
 // One pass of the main loop, as MainLoop runs it, at a speed factor of 1.0.
-void RunFrame()
+void RunLevelFrame()
 {
 	Framerate.SpeedFactor = 1.0;
 	FreeRetiredObjects();
@@ -77,17 +137,30 @@ void RunFrame()
 	Framerate.Update();
 }
 
+int OverworldLeave = OVERWORLD_STAY;
+
+// One pass of the overworld's loop, at a speed factor of 1.0.
+void RunOverworldFrame()
+{
+	Framerate.SpeedFactor = 1.0;
+	OverworldLeave = pOverworld->Frame();
+}
+
+void (*MeasuredFrame)() = RunLevelFrame;
+
 }  // namespace
 
 // The measured frame: callgrind collects only inside this function.
 extern "C" __attribute__((noinline)) void QbBenchFrame()
 {
-	RunFrame();
+	MeasuredFrame();
 	// Keeps the call from being folded into its caller.
 	__asm__ volatile("" ::: "memory");
 }
 
 namespace {
+
+// --- Keys
 
 void PushKey(Uint8 type, int key)
 {
@@ -100,6 +173,13 @@ void PushKey(Uint8 type, int key)
 	SDL_PushEvent(&event);
 }
 
+// A press and its release, polled in the next pass.
+void PressKey(int key)
+{
+	PushKey(SDL_KEYDOWN, key);
+	PushKey(SDL_KEYUP, key);
+}
+
 Uint8* Keys()
 {
 	return SDL_GetKeyState(nullptr);
@@ -109,6 +189,163 @@ bool ValidKey(int key)
 {
 	return key > 0 && key < SDLK_LAST;
 }
+
+void ReleaseKeys()
+{
+	Uint8* keys = Keys();
+	for (int key = 0; key < SDLK_LAST; ++key) {
+		keys[key] = 0;
+	}
+	SDL_Event event;
+	while (SDL_PollEvent(&event)) {
+	}
+}
+
+// --- The mixer's thread
+//
+// SDL_mixer mixes the music and the sound channels on SDL's audio thread,
+// outside every measured frame. With --count-audio the post-mix callback,
+// which runs on that thread after each buffer, switches the thread's own
+// collection on while a row's frames are measured and off after, and counts
+// the bytes of exactly the buffers mixed while it collected; callgrind.sh
+// turns the thread's instructions over that audio into instructions per
+// 1/32 s. For the mix to be what the game plays during those frames (its
+// music, and the sounds at the rate the frames play them), the mixed audio
+// is kept in step with the game's clock: while the audio is ahead, the game
+// holds the audio lock between frames, which stops the thread before its
+// next buffer (SDL's lock counts, so the game's own calls into the mixer
+// still pass); while the game is ahead by more than a buffer, it waits.
+
+struct AudioCounter {
+	bool enabled = false;
+	bool in_step = false;
+	bool holding = false;
+	double bytes_per_ms = 0.0;
+	double game_origin_ms = 0.0;
+	std::atomic<double> mixed_ms{0.0};
+	std::atomic<double> buffer_ms{0.0};
+	std::atomic<long long> counted_bytes{0};
+	std::atomic<bool> window_open{false};
+	std::atomic<bool> window_closed{false};
+	std::atomic<bool> closed_seen{false};
+	// The audio thread's collection state; only that thread touches it.
+	bool collecting = false;
+};
+
+AudioCounter Audio;
+
+void CountMixed(void*, Uint8*, int len)
+{
+	const double ms = len / Audio.bytes_per_ms;
+	Audio.buffer_ms = ms;
+	Audio.mixed_ms = Audio.mixed_ms + ms;
+	if (Audio.collecting) {
+		Audio.counted_bytes += len;
+	}
+	const bool collect = Audio.window_open && !Audio.window_closed;
+	if (collect != Audio.collecting) {
+		CALLGRIND_TOGGLE_COLLECT;
+		Audio.collecting = collect;
+	}
+	if (Audio.window_closed) {
+		Audio.closed_seen = true;
+	}
+}
+
+void StartAudioCount()
+{
+	int frequency = 0;
+	Uint16 format = 0;
+	int channels = 0;
+	if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) {
+		printf("frame_cost: the mixer is not open: no audio is counted\n");
+		return;
+	}
+	Audio.bytes_per_ms = frequency * channels * ((format & 0xFF) / 8) / 1000.0;
+	Audio.game_origin_ms = FakeMs;
+	Audio.enabled = true;
+	Audio.in_step = true;
+	Mix_SetPostMix(CountMixed, nullptr);
+}
+
+void ReleaseAudio()
+{
+	if (Audio.holding) {
+		SDL_UnlockAudio();
+		Audio.holding = false;
+	}
+}
+
+void StopAudioCount()
+{
+	if (!Audio.enabled) {
+		return;
+	}
+	ReleaseAudio();
+	Mix_SetPostMix(nullptr, nullptr);
+	Audio.enabled = false;
+}
+
+// After each step of the game's clock, outside the measured frames.
+void KeepAudioInStep()
+{
+	if (!Audio.enabled || !Audio.in_step) {
+		return;
+	}
+	const double game = FakeMs - Audio.game_origin_ms;
+	if (Audio.mixed_ms > game) {
+		if (!Audio.holding) {
+			SDL_LockAudio();
+			Audio.holding = true;
+		}
+		return;
+	}
+	ReleaseAudio();
+	const double give_up = NowMs() + 5000.0;
+	while (game > Audio.mixed_ms + std::max(Audio.buffer_ms.load(), FrameMs())) {
+		if (NowMs() > give_up) {
+			printf("frame_cost: the mixer does not keep up: its audio is no longer kept in step\n");
+			Audio.in_step = false;
+			return;
+		}
+		SDL_Delay(1);
+	}
+}
+
+void OpenAudioWindow()
+{
+	if (!Audio.enabled) {
+		return;
+	}
+	Audio.counted_bytes = 0;
+	Audio.closed_seen = false;
+	Audio.window_closed = false;
+	Audio.window_open = true;
+}
+
+// The seconds of audio counted since the window opened; -1 when the thread
+// did not answer (it may still be collecting).
+double CloseAudioWindow()
+{
+	if (!Audio.enabled || !Audio.window_open) {
+		return 0.0;
+	}
+	ReleaseAudio();
+	Audio.window_closed = true;
+	const double give_up = NowMs() + 5000.0;
+	while (!Audio.closed_seen && NowMs() < give_up) {
+		SDL_Delay(1);
+	}
+	Audio.window_open = false;
+	Audio.window_closed = false;
+	if (!Audio.closed_seen) {
+		printf("frame_cost: the mixer's thread did not answer: no audio counted\n");
+		return -1.0;
+	}
+	return Audio.counted_bytes / Audio.bytes_per_ms / 1000.0;
+}
+
+// --- Level play
 
 // The hero is in a level exit or a step away from one (he may enter it
 // during the next frame).
@@ -184,17 +421,6 @@ struct Script {
 	}
 };
 
-void ReleaseKeys()
-{
-	Uint8* keys = Keys();
-	for (int key = 0; key < SDLK_LAST; ++key) {
-		keys[key] = 0;
-	}
-	SDL_Event event;
-	while (SDL_PollEvent(&event)) {
-	}
-}
-
 // Every run starts from the same state: a fresh small hero with his lives,
 // the same random numbers, the level loaded anew.
 bool StartLevel(const std::string& path)
@@ -242,20 +468,23 @@ struct RunResult {
 	double hero_x = 0.0;
 	double hero_y = 0.0;
 	int points = 0;
+	// Seconds of audio mixed during the measured frames (--count-audio).
+	double audio_seconds = 0.0;
 };
 
-double NowMs()
+void PrintRestart(const Options& options, int measured_frame)
 {
-	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
-	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1.0e6;
+	if (options.list_restarts) {
+		printf("restart before measured frame %d\n", measured_frame);
+	}
 }
 
-bool RunOnce(const std::string& path, const Options& options, RunResult& result)
+bool RunLevelOnce(const std::string& path, const Options& options, RunResult& result)
 {
 	if (!StartLevel(path)) {
 		return false;
 	}
+	MeasuredFrame = RunLevelFrame;
 	unsigned int generation = LevelGeneration;
 	double level_right = LevelRight();
 	int frame = 0;
@@ -283,29 +512,343 @@ bool RunOnce(const std::string& path, const Options& options, RunResult& result)
 	Script script;
 	for (; frame < options.warmup; ++frame) {
 		script.Step(frame);
-		FakeMs += 31.25;
-		RunFrame();
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		RunLevelFrame();
 		keep_level();
 	}
 	double measured = 0.0;
+	OpenAudioWindow();
 	for (int i = 0; i < options.frames; ++i, ++frame) {
 		script.Step(frame);
-		FakeMs += 31.25;
+		FakeMs += FrameMs();
+		KeepAudioInStep();
 		const double start = NowMs();
 		QbBenchFrame();
 		measured += NowMs() - start;
 		const int restarts = result.restarts;
 		keep_level();
-		if (options.list_restarts && result.restarts != restarts) {
-			printf("restart before measured frame %d\n", i + 1);
+		if (result.restarts != restarts) {
+			PrintRestart(options, i + 1);
 		}
 	}
+	result.audio_seconds = CloseAudioWindow();
 	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
 	result.hero_x = pPlayer->posx;
 	result.hero_y = pPlayer->posy;
 	result.points = pPlayer->points;
 	return true;
 }
+
+// --- The overworld
+
+const char* const OVERWORLD_MUSIC = "data/music/overworld/land_1.ogg";
+// Frames the hero stands on a waypoint before he walks on.
+const int MAP_PAUSE = 8;
+
+int ArrowKey(int direction)
+{
+	switch (direction) {
+	case DIR_LEFT: return SDLK_LEFT;
+	case DIR_RIGHT: return SDLK_RIGHT;
+	case DIR_UP: return SDLK_UP;
+	case DIR_DOWN: return SDLK_DOWN;
+	default: return 0;
+	}
+}
+
+// The first world afresh with every waypoint open, the hero on the first,
+// and the overworld entered as cOverworld::Enter does before its loop
+// (whose passes never end by themselves).
+bool StartOverworld()
+{
+	ReleaseKeys();
+	srand(1);
+	pLevel->Unload();
+	OverworldDebug = false;
+	cOverworld& map = *pOverworld;
+	map.free_camera = false;
+	map.hero->direction = DIR_UNDEFINED;
+	map.hero->arriving = false;
+	map.current_waypoint = -2;
+	map.normal_progress = -1;
+	map.hidden_progress = 0;
+
+	GameMode = MODE_OVERWORLD;
+	EditorEnabled = 0;
+	map.hero->LoadImages();
+	if (pAudio) {
+		pAudio->FadeOutMusic(1000, false);
+		pAudio->PlayMusic(OVERWORLD_MUSIC, -1, false, 1500);
+	}
+	if (!map.Load(0) || map.waypoint_count < 2 || map.current_waypoint < 0) {
+		return false;
+	}
+	CameraX = 0.0;
+	CameraY = 0.0;
+	map.SetProgress(map.waypoint_count - 1, 0);
+	return true;
+}
+
+// The hero walks the map's way forward from waypoint to waypoint, stands a
+// moment on each, and turns back at either end. A way that does not take
+// him (twice) turns him round too.
+struct MapWalk {
+	bool forward = true;
+	int standing = 0;
+	int tries = 0;
+
+	void Step()
+	{
+		const cOverworld& map = *pOverworld;
+		if (map.hero->direction != DIR_UNDEFINED || map.hero->arriving) {
+			standing = 0;
+			tries = 0;
+			return;
+		}
+		if (++standing < MAP_PAUSE) {
+			return;
+		}
+		standing = 0;
+		const int n = map.current_waypoint;
+		if (n < 0 || n >= map.waypoint_count || n >= cOverworld::MAX_WAYPOINTS) {
+			return;
+		}
+		const cWaypoint* here = map.waypoints[n];
+		int key = ArrowKey(forward ? here->forward_direction : here->backward_direction);
+		if (key == 0 || tries >= 2) {
+			forward = !forward;
+			tries = 0;
+			key = ArrowKey(forward ? here->forward_direction : here->backward_direction);
+		}
+		if (key != 0) {
+			++tries;
+			PressKey(key);
+		}
+	}
+};
+
+bool RunOverworldOnce(const Options& options, RunResult& result)
+{
+	if (!StartOverworld()) {
+		GameMode = MODE_LEVEL;
+		return false;
+	}
+	MeasuredFrame = RunOverworldFrame;
+	MapWalk walk;
+	bool ok = true;
+	auto keep_map = [&]() {
+		// No pass here leaves the map; one that does starts it again.
+		if (OverworldLeave != OVERWORLD_STAY) {
+			++result.restarts;
+			ok = StartOverworld();
+			walk = MapWalk();
+		}
+	};
+	for (int frame = 0; ok && frame < options.warmup; ++frame) {
+		walk.Step();
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		RunOverworldFrame();
+		keep_map();
+	}
+	double measured = 0.0;
+	OpenAudioWindow();
+	for (int i = 0; ok && i < options.frames; ++i) {
+		walk.Step();
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		const double start = NowMs();
+		QbBenchFrame();
+		measured += NowMs() - start;
+		const int restarts = result.restarts;
+		keep_map();
+		if (result.restarts != restarts) {
+			PrintRestart(options, i + 1);
+		}
+	}
+	result.audio_seconds = CloseAudioWindow();
+	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
+	result.hero_x = pOverworld->hero->posx;
+	result.hero_y = pOverworld->hero->posy;
+	result.points = pOverworld->current_waypoint;
+	MeasuredFrame = RunLevelFrame;
+	GameMode = MODE_LEVEL;
+	return ok;
+}
+
+// --- The main menu
+//
+// Its loop runs inside cMenuScreens::ShowMain; every pass ends in
+// Framerate.Update, which reads the clock once: the clock's hook marks the
+// passes. Under callgrind it dumps the pass that just ended and switches
+// collection off while it does the script's work, so a measured pass runs
+// from one reading of the clock to the next.
+
+// Passes between two moves of the cursor.
+const int MENU_MOVE_EVERY = 8;
+
+struct MenuDrive {
+	int warmup = 0;
+	int frames = 0;
+	int pass = 0;
+	bool measuring = false;
+	bool done = false;
+	double pass_start = 0.0;
+	double measured_ms = 0.0;
+	double audio_seconds = 0.0;
+};
+
+MenuDrive Menu;
+
+bool InMainMenuLoop()
+{
+	return GameMode == MODE_MENU && pMenuScreens && pMenuScreens->current_list;
+}
+
+// The cursor on the first entry (Start) and its press: the loop ends.
+void LeaveMainMenu()
+{
+	ReleaseKeys();
+	if (pMenuScreens && pMenuScreens->current_list) {
+		pMenuScreens->current_list->SetActive(0);
+	}
+	PressKey(SDLK_RETURN);
+}
+
+Uint32 MenuTicks()
+{
+	if (!InMainMenuLoop() || Menu.done) {
+		FakeMs += FrameMs();
+		return FakeTicks();
+	}
+	const double now = NowMs();
+	if (Menu.measuring) {
+		CALLGRIND_DUMP_STATS;
+		CALLGRIND_TOGGLE_COLLECT;
+		Menu.measured_ms += now - Menu.pass_start;
+	}
+	++Menu.pass;
+	FakeMs += FrameMs();
+	if (Menu.pass % MENU_MOVE_EVERY == 0) {
+		PressKey(SDLK_DOWN);
+	}
+	if (Menu.pass >= Menu.warmup + Menu.frames) {
+		Menu.measuring = false;
+		Menu.done = true;
+		Menu.audio_seconds = CloseAudioWindow();
+		LeaveMainMenu();
+		return FakeTicks();
+	}
+	KeepAudioInStep();
+	if (Menu.pass == Menu.warmup) {
+		Menu.measuring = true;
+		OpenAudioWindow();
+	}
+	if (Menu.measuring) {
+		Menu.pass_start = NowMs();
+		CALLGRIND_TOGGLE_COLLECT;
+	}
+	return FakeTicks();
+}
+
+bool RunMenuOnce(const Options& options, RunResult& result)
+{
+	ReleaseKeys();
+	srand(1);
+	// The main menu as the game starts in it: no level behind it, its own music.
+	pLevel->Unload();
+	Menu = MenuDrive();
+	Menu.warmup = options.warmup;
+	Menu.frames = options.frames;
+	Framerate.GetTicks = MenuTicks;
+	if (Menu.frames == 0) {
+		Menu.done = true;
+		LeaveMainMenu();
+	} else if (Menu.warmup == 0) {
+		Menu.measuring = true;
+		OpenAudioWindow();
+		Menu.pass_start = NowMs();
+		CALLGRIND_TOGGLE_COLLECT;
+	}
+	pMenuScreens->ShowMain();
+	Framerate.GetTicks = FakeTicks;
+	ReleaseAudio();
+	GameMode = MODE_LEVEL;
+	if (!Menu.done) {
+		if (Menu.measuring) {
+			CALLGRIND_TOGGLE_COLLECT;
+		}
+		CloseAudioWindow();
+		fprintf(stderr, "frame_cost: the main menu ended after %d of its passes\n", Menu.pass);
+		return false;
+	}
+	result.audio_seconds = Menu.audio_seconds;
+	result.ms_per_frame = options.frames > 0 ? Menu.measured_ms / options.frames : 0.0;
+	result.points = Menu.pass;
+	return true;
+}
+
+// --- The start-up
+//
+// GameMain as the program's main runs it, without a level: the main menu
+// comes up. Collected from GameMain's first line to the end of the main
+// menu's first pass (its first reading of the clock), where the only dump
+// is taken; then Escape leaves the menu and the game ends.
+
+struct StartUpRun {
+	double begin_ms = 0.0;
+	double ms = 0.0;
+	bool done = false;
+};
+
+StartUpRun StartUp;
+
+Uint32 StartUpTicks()
+{
+	if (!StartUp.done && InMainMenuLoop()) {
+		const double now = NowMs();
+		CALLGRIND_DUMP_STATS;
+		CALLGRIND_TOGGLE_COLLECT;
+		StartUp.ms = now - StartUp.begin_ms;
+		StartUp.done = true;
+		PressKey(SDLK_ESCAPE);
+	}
+	FakeMs += FrameMs();
+	return FakeTicks();
+}
+
+bool RunStartUp()
+{
+	StartLauncher = NoLauncher;
+	Framerate.GetTicks = StartUpTicks;
+	Framerate.Delay = FakeDelay;
+	Framerate.TicksLast = FakeTicks();
+	char name[] = "quillbrook";
+	char* argv[] = {name, nullptr};
+	StartUp.begin_ms = NowMs();
+	CALLGRIND_TOGGLE_COLLECT;
+	GameMain(1, argv);
+	if (!StartUp.done) {
+		CALLGRIND_TOGGLE_COLLECT;
+		fprintf(stderr, "frame_cost: the start-up never reached the main menu's first pass\n");
+		return false;
+	}
+	return true;
+}
+
+// Before a level is loaded the game may show its main menu (a level that
+// does not load): the clock's hook leaves it at once.
+Uint32 LeaveMenuTicks()
+{
+	if (InMainMenuLoop()) {
+		LeaveMainMenu();
+	}
+	FakeMs += FrameMs();
+	return FakeTicks();
+}
+
+// --- Rows, options and the scratch directory
 
 std::vector<std::string> ShippedLevels()
 {
@@ -340,9 +883,12 @@ bool ParseInt(const char* text, int& out)
 int Usage()
 {
 	fprintf(stderr,
-	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [LEVEL...]\n"
+	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] "
+	        "[ROW...]\n"
+	        "       frame_cost [--root DIR] startup\n"
 	        "       frame_cost --write-stress DIR\n"
-	        "LEVEL is a level file relative to the repository root, stress-wide or stress-packed.\n");
+	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, overworld or "
+	        "main-menu.\n");
 	return 2;
 }
 
@@ -369,13 +915,17 @@ bool ParseOptions(int argc, char** argv, Options& options)
 			options.write_stress = argv[++i];
 		} else if (arg == "--list-restarts") {
 			options.list_restarts = true;
+		} else if (arg == "--count-audio") {
+			options.count_audio = true;
 		} else if (!arg.empty() && arg[0] == '-') {
 			return false;
 		} else {
-			options.levels.push_back(arg);
+			options.rows.push_back(arg);
 		}
 	}
-	return true;
+	const bool startup = std::find(options.rows.begin(), options.rows.end(), "startup") != options.rows.end();
+	// The start-up is the whole program's: it needs a process of its own.
+	return !startup || options.rows.size() == 1;
 }
 
 // The benchmark plays in a scratch directory that links the game's data, so
@@ -466,7 +1016,8 @@ std::string ResolveLevel(const std::string& name)
 void ResolveOutsideData(const std::vector<std::string>& names)
 {
 	for (const std::string& name : names) {
-		if (name.compare(0, 5, "data/") == 0 || name == "stress-wide" || name == "stress-packed") {
+		if (name.compare(0, 5, "data/") == 0 || KindOf(name) != RowKind::Level || name == "stress-wide" ||
+		    name == "stress-packed") {
 			continue;
 		}
 		char resolved[PATH_MAX];
@@ -478,11 +1029,81 @@ void ResolveOutsideData(const std::vector<std::string>& names)
 
 struct Row {
 	std::string name;
+	RowKind kind = RowKind::Level;
 	size_t massive = 0, passive = 0, active = 0, enemies = 0;
 	std::vector<double> ms;
 	int restarts = 0;
+	double audio_seconds = 0.0;
+	bool audio_valid = true;
 	RunResult last;
 };
+
+bool RunRowOnce(Row& row, const Options& options, RunResult& result)
+{
+	switch (row.kind) {
+	case RowKind::Overworld: return RunOverworldOnce(options, result);
+	case RowKind::Menu: return RunMenuOnce(options, result);
+	default: return RunLevelOnce(ResolveLevel(row.name), options, result);
+	}
+}
+
+std::string Count(const Row& row, size_t n)
+{
+	return row.kind == RowKind::Level ? std::to_string(n) : std::string("-");
+}
+
+void PrintTable(std::vector<Row>& rows, const Options& options)
+{
+	fflush(stdout);
+	printf("\nframe_cost: %d frames a run after %d warm-up frames, %d run(s), speed factor 1.0\n", options.frames,
+	       options.warmup, options.runs);
+	printf("frame_cost: %-28s %7s %7s %6s %7s %10s %8s %8s %8s %15s %6s\n", "level", "massive", "passive",
+	       "active", "enemies", "median ms", "min ms", "max ms", "restarts", "hero ends at", "points");
+	for (Row& row : rows) {
+		std::sort(row.ms.begin(), row.ms.end());
+		const double median = row.ms[row.ms.size() / 2];
+		char end[32];
+		snprintf(end, sizeof(end), "%.0f,%.0f", row.last.hero_x, row.last.hero_y);
+		printf("frame_cost: %-28s %7s %7s %6s %7s %10.4f %8.4f %8.4f %8d %15s %6d\n", row.name.c_str(),
+		       Count(row, row.massive).c_str(), Count(row, row.passive).c_str(), Count(row, row.active).c_str(),
+		       Count(row, row.enemies).c_str(), median, row.ms.front(), row.ms.back(), row.restarts, end,
+		       row.last.points);
+	}
+	if (options.count_audio && Audio.bytes_per_ms > 0.0) {
+		// In step, the mix covers the measured frames' time within a few
+		// buffers (a buffer or two at each end of the window).
+		const double frames_seconds = options.runs * options.frames / Framerate.TargetFps;
+		const double slack = std::max(0.25 * frames_seconds, 4.0 * Audio.buffer_ms / 1000.0);
+		for (const Row& row : rows) {
+			if (!row.audio_valid) {
+				continue;
+			}
+			printf("audio counted for %s: %.6f seconds at %g frames a second\n", row.name.c_str(),
+			       row.audio_seconds, Framerate.TargetFps);
+			if (row.audio_seconds < frames_seconds - slack || row.audio_seconds > frames_seconds + slack) {
+				printf("frame_cost: the audio counted for %s (%.3f s) strays from its frames' %.3f s\n",
+				       row.name.c_str(), row.audio_seconds, frames_seconds);
+			}
+		}
+	}
+	fflush(stdout);
+}
+
+int RunStartUpRow(const std::string& scratch)
+{
+	if (!RunStartUp()) {
+		LeaveScratchDir(scratch);
+		return 1;
+	}
+	fflush(stdout);
+	printf("\nframe_cost: start-up to the end of the main menu's first pass\n");
+	printf("frame_cost: %-28s %7s %7s %6s %7s %10s\n", "level", "massive", "passive", "active", "enemies",
+	       "ms");
+	printf("frame_cost: %-28s %7s %7s %6s %7s %10.4f\n", "startup", "-", "-", "-", "-", StartUp.ms);
+	fflush(stdout);
+	LeaveScratchDir(scratch);
+	return 0;
+}
 
 }  // namespace
 
@@ -498,31 +1119,46 @@ int main(int argc, char** argv)
 
 	setenv("SDL_VIDEODRIVER", "dummy", 1);
 	setenv("SDL_AUDIODRIVER", "dummy", 1);
-	ResolveOutsideData(options.levels);
+	ResolveOutsideData(options.rows);
 	std::string scratch;
 	if (!EnterScratchDir(options.root, scratch)) {
 		LeaveScratchDir(scratch);
 		return 1;
 	}
+	if (!options.rows.empty() && KindOf(options.rows.front()) == RowKind::StartUp) {
+		return RunStartUpRow(scratch);
+	}
 	if (!WriteStressLevels(".")) {
 		LeaveScratchDir(scratch);
 		return 1;
 	}
-	if (options.levels.empty()) {
-		options.levels = ShippedLevels();
-		options.levels.push_back("stress-wide");
-		options.levels.push_back("stress-packed");
+	if (options.rows.empty()) {
+		options.rows = ShippedLevels();
+		for (const char* name : {"stress-wide", "stress-packed", "overworld", "main-menu"}) {
+			options.rows.push_back(name);
+		}
 	}
-	for (const std::string& name : options.levels) {
+	// The game starts in the first level row (the generated one without any).
+	std::string first_level;
+	for (const std::string& name : options.rows) {
+		if (KindOf(name) != RowKind::Level) {
+			continue;
+		}
 		if (access(ResolveLevel(name).c_str(), R_OK) != 0) {
 			fprintf(stderr, "frame_cost: cannot read level %s\n", name.c_str());
 			LeaveScratchDir(scratch);
 			return 1;
 		}
+		if (first_level.empty()) {
+			first_level = ResolveLevel(name);
+		}
+	}
+	if (first_level.empty()) {
+		first_level = "stress_wide.txt";
 	}
 
 	StartLauncher = NoLauncher;
-	Framerate.GetTicks = FakeTicks;
+	Framerate.GetTicks = LeaveMenuTicks;
 	Framerate.Delay = FakeDelay;
 	Framerate.TicksLast = FakeTicks();
 	// As the game's start-up reserves them.
@@ -530,27 +1166,38 @@ int main(int argc, char** argv)
 	PassiveObjects.reserve(1000);
 	ActiveObjects.reserve(500);
 	EnemyObjects.reserve(500);
-	InitGame(ResolveLevel(options.levels.front()));
+	InitGame(first_level);
+	Framerate.GetTicks = FakeTicks;
+	Framerate.TicksLast = FakeTicks();
 	GameMode = MODE_LEVEL;
 	// A finished level would run the overworld's loop, which waits for keys:
 	// here it simply ends, and the level is loaded again as after any ending.
 	PlayerHooks.enter_overworld = nullptr;
+	if (options.count_audio) {
+		StartAudioCount();
+	}
 
 	std::vector<Row> rows;
-	for (const std::string& name : options.levels) {
+	int status = 0;
+	for (const std::string& name : options.rows) {
 		Row row;
 		row.name = name;
+		row.kind = KindOf(name);
 		for (int run = 0; run < options.runs; ++run) {
 			RunResult result;
-			if (!RunOnce(ResolveLevel(name), options, result)) {
-				fprintf(stderr, "frame_cost: level %s did not load\n", name.c_str());
-				LeaveScratchDir(scratch);
-				return 1;
+			if (!RunRowOnce(row, options, result)) {
+				fprintf(stderr, "frame_cost: %s did not load\n", name.c_str());
+				status = 1;
+				break;
 			}
 			row.ms.push_back(result.ms_per_frame);
 			row.restarts += result.restarts;
 			row.last = result;
-			if (run == 0) {
+			if (result.audio_seconds < 0.0) {
+				row.audio_valid = false;
+			}
+			row.audio_seconds += result.audio_seconds;
+			if (run == 0 && row.kind == RowKind::Level) {
 				// The counts right after loading.
 				StartLevel(ResolveLevel(name));
 				row.massive = MassiveObjects.size();
@@ -559,29 +1206,20 @@ int main(int argc, char** argv)
 				row.enemies = EnemyObjects.size();
 			}
 		}
+		if (status != 0) {
+			break;
+		}
 		rows.push_back(row);
 	}
-
-	fflush(stdout);
-	printf("\nframe_cost: %d frames a run after %d warm-up frames, %d run(s), speed factor 1.0\n", options.frames,
-	       options.warmup, options.runs);
-	printf("frame_cost: %-28s %7s %7s %6s %7s %10s %8s %8s %8s %15s %6s\n", "level", "massive", "passive",
-	       "active", "enemies", "median ms", "min ms", "max ms", "restarts", "hero ends at", "points");
-	for (Row& row : rows) {
-		std::sort(row.ms.begin(), row.ms.end());
-		const double median = row.ms[row.ms.size() / 2];
-		char end[32];
-		snprintf(end, sizeof(end), "%.0f,%.0f", row.last.hero_x, row.last.hero_y);
-		printf("frame_cost: %-28s %7zu %7zu %6zu %7zu %10.4f %8.4f %8.4f %8d %15s %6d\n", row.name.c_str(),
-		       row.massive, row.passive, row.active, row.enemies, median, row.ms.front(), row.ms.back(),
-		       row.restarts, end, row.last.points);
+	StopAudioCount();
+	if (status == 0) {
+		PrintTable(rows, options);
 	}
-	fflush(stdout);
 
 	// No preferences are saved from the scratch directory.
 	delete pPreferences;
 	pPreferences = nullptr;
 	ExitGame();
 	LeaveScratchDir(scratch);
-	return 0;
+	return status;
 }
