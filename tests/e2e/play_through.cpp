@@ -16,6 +16,7 @@
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "enemies/enemy.h"
+#include "enemies/jpiranha.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "support/events.h"
@@ -58,9 +59,7 @@ void PlayThrough::SetUp()
 
 void PlayThrough::TearDown()
 {
-	for (SDLKey key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
-		Hold(key, false);
-	}
+	LetGo();
 	DrainEvents();
 	GameTest::TearDown();
 	Framerate.GetTicks = saved_ticks_;
@@ -82,7 +81,7 @@ testing::AssertionResult PlayThrough::LoadShipped(const std::string& name)
 	return testing::AssertionSuccess();
 }
 
-void PlayThrough::Frame()
+void Pilot::Frame()
 {
 	FreeRetiredObjects();
 	PollEvents();
@@ -102,7 +101,15 @@ void PlayThrough::Frame()
 	}
 }
 
-void PlayThrough::Hold(SDLKey key, bool held)
+void Pilot::LetGo()
+{
+	for (SDLKey key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
+		Hold(key, false);
+	}
+	key_held_ = SDLK_UNKNOWN;
+}
+
+void Pilot::Hold(SDLKey key, bool held)
 {
 	Uint8* keys = SDL_GetKeyState(nullptr);
 	if ((keys[key] != 0) != held) {
@@ -111,7 +118,7 @@ void PlayThrough::Hold(SDLKey key, bool held)
 	}
 }
 
-std::string PlayThrough::Trail() const
+std::string Pilot::Trail() const
 {
 	std::string text;
 	for (const std::string& line : trail_) {
@@ -120,7 +127,7 @@ std::string PlayThrough::Trail() const
 	return text;
 }
 
-bool PlayThrough::EnemyAhead(double distance) const
+bool Pilot::EnemyAhead(double distance) const
 {
 	const double front = walking_ >= 0 ? pPlayer->posx + pPlayer->rect.w : pPlayer->posx;
 	for (cSprite* obj : EnemyObjects) {
@@ -137,7 +144,22 @@ bool PlayThrough::EnemyAhead(double distance) const
 	return false;
 }
 
-bool PlayThrough::Pilot(const std::vector<PilotStep>& script)
+bool Pilot::PiranhasResting(double distance, int frames) const
+{
+	for (cSprite* obj : EnemyObjects) {
+		const cjPiranha* piranha = obj && obj->type == TYPE_JPIRANHA ? static_cast<const cjPiranha*>(obj) : nullptr;
+		if (!piranha || piranha->dead) {
+			continue;
+		}
+		const double gap = walking_ >= 0 ? piranha->posx - pPlayer->posx : pPlayer->posx - piranha->posx;
+		if (gap > -pPlayer->rect.w && gap < distance && piranha->wait_counter < frames) {
+			return false;
+		}
+	}
+	return true;
+}
+
+bool Pilot::Steer(const std::vector<PilotStep>& script)
 {
 	if (key_held_ != SDLK_UNKNOWN && --key_frames_ <= 0) {
 		Hold(key_held_, false);
@@ -214,6 +236,11 @@ bool PlayThrough::Pilot(const std::vector<PilotStep>& script)
 				return true;
 			}
 			step_frames_ = 0;
+			break;
+		case PilotStep::PIRANHAS:
+			if (!PiranhasResting(s.x, s.frames)) {
+				return true;
+			}
 			break;
 		case PilotStep::LANDED:
 			// Back on the ground after having left it since this step began.

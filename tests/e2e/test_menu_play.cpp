@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "e2e/director.h"
 #include "e2e/play_through.h"
 #include "level/level.h"
 #include "menu/menu_screens.h"
 #include "objects/player.h"
 #include "overworld/overworld.h"
-#include "overworld/world_pobbin.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
@@ -27,12 +27,9 @@ Uint32 PlayerTicks()
 	if (GameMode == MODE_MENU) {
 		++MenuPasses;
 	}
-	if (GameMode == MODE_OVERWORLD && pOverworld && !pLevel->IsLoaded()) {
-		const cWorld_Pobbin* hero = pOverworld->hero;
-		if (hero->direction == DIR_UNDEFINED && !hero->arriving && pOverworld->current_waypoint == 0) {
-			DrainEvents();
-			PushPadButton(PAD_START, true);
-		}
+	if (StandsOnWaypoint(0)) {
+		DrainEvents();
+		PushPadButton(PAD_START, true);
 	}
 	return ClockNow;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "e2e/director.h"
 #include "e2e/play_through.h"
 #include "level/level.h"
 #include "objects/player.h"
@@ -34,9 +35,7 @@ Uint32 DirectorTicks()
 	ClockNow += ClockStep;
 	if (GameMode == MODE_OVERWORLD && pOverworld) {
 		++OverworldFrames;
-		const cWorld_Pobbin* hero = pOverworld->hero;
-		const bool standing = hero->direction == DIR_UNDEFINED && !hero->arriving;
-		if (standing && pOverworld->current_waypoint == Target && !pLevel->IsLoaded()) {
+		if (StandsOnWaypoint(Target)) {
 			DrainEvents();
 			PushPadButton(PAD_START, true);
 			++StartsPressed;

@@ -140,14 +140,7 @@ TEST_F(PlayLevel, MeadowFromStartToTheExitByTheFlag)
 TEST_F(PlayLevel, HillsUpThePlantToTheMoonAndDownTheWarpPipe)
 {
 	Seen seen;
-	ASSERT_TRUE(PlayUntilLeft("pelm_2",
-	                          {Right(), Jump(175, 3), StopAt(290), Wait(70), Right(), Jump(320, 5),
-	                           Stomp(120, 4, 860), Jump(880, 4), Jump(1060, 3), Stomp(90, 3, 1600), StopAt(1668),
-	                           Wait(10), Up(40), Wait(40), Right(), Jump(2280, 5), Stomp(60, 3, 2440),
-	                           Jump(2420, 12), Stomp(100, 3, 2900), Jump(2960, 3), Jump(3030, 3), Jump(3100, 3),
-	                           StopAt(3150), Wait(10), Right(), Jump(3160, 3), At(3205), Stop(), Landed(), Wait(5),
-	                           Down(40)},
-	                          1500, seen))
+	ASSERT_TRUE(PlayUntilLeft("pelm_2", HillsScript(), 1500, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
 

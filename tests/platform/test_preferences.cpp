@@ -151,21 +151,11 @@ TEST(Preferences, MissingFileKeepsTheDefaults)
 	EXPECT_EQ(FieldsOf(prefs), FieldsOf(cPreferences()));
 }
 
-const char* const kDefaultFile =
-	"### Preferences file V.1.2 from Quillbrook V.0.97 #### \n\n"
-	"# Screen : \nFullscreen 1\nScreen_H 240\nScreen_W 320\nBpp 16\n\n"
-	"# Audio : \nMusic 1\nSounds 1\n\n"
-	"# Keyboard : \nKey_up 273\nKey_down 274\nKey_left 276\nKey_right 275\nKey_shoot 32\n\n"
-	"# Joystick : \nJoy_enabled 1\nJoy_jump 0\nJoy_item 3\nJoy_shoot 1\nJoy_exit 2\n\n"
-	"# Special : \nBackground_images_disabled 0\n\n"
-	"# Leveleditor : \nHide_Mousecursor_automatically 0\n\n"
-	"# Directories : \nlevel_dir data/levels\n\n";
-
 TEST(Preferences, SaveWritesTheLayoutAndReadsBack)
 {
 	cPreferences prefs;
 	prefs.Save();
-	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultFile);
+	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultPreferencesFile);
 
 	prefs.Music = false;
 	prefs.Fullscreen = false;
@@ -252,7 +242,7 @@ TEST(Preferences, SaveReplacesTheWholeFile)
 	chmod("preferences.ini", 0640);
 	cPreferences prefs;
 	prefs.Save();
-	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultFile);
+	EXPECT_EQ(ReadFile("preferences.ini"), kDefaultPreferencesFile);
 	struct stat st;
 	ASSERT_EQ(stat("preferences.ini", &st), 0);
 	EXPECT_EQ(st.st_mode & 0777, 0640u);

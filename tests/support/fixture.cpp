@@ -139,6 +139,16 @@ bool OpenGameFonts()
 	return Font && FontSmall;
 }
 
+const char* const kDefaultPreferencesFile =
+	"### Preferences file V.1.2 from Quillbrook V.0.97 #### \n\n"
+	"# Screen : \nFullscreen 1\nScreen_H 240\nScreen_W 320\nBpp 16\n\n"
+	"# Audio : \nMusic 1\nSounds 1\n\n"
+	"# Keyboard : \nKey_up 273\nKey_down 274\nKey_left 276\nKey_right 275\nKey_shoot 32\n\n"
+	"# Joystick : \nJoy_enabled 1\nJoy_jump 0\nJoy_item 3\nJoy_shoot 1\nJoy_exit 2\n\n"
+	"# Special : \nBackground_images_disabled 0\n\n"
+	"# Leveleditor : \nHide_Mousecursor_automatically 0\n\n"
+	"# Directories : \nlevel_dir data/levels\n\n";
+
 void WriteFile(const std::string& path, const std::string& text)
 {
 	std::ofstream out(path, std::ios::binary);

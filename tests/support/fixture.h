@@ -49,6 +49,9 @@ void LinkGameData();
 // repository, as start-up does; false when that fails.
 bool OpenGameFonts();
 
+// "preferences.ini" as the game writes it with every setting at its default.
+extern const char* const kDefaultPreferencesFile;
+
 // Writes a text file (relative to the working directory).
 void WriteFile(const std::string& path, const std::string& text);
 std::string ReadFile(const std::string& path);
