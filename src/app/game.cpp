@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 
 #include "core/animation.h"
 #include "platform/audio.h"
 #include "core/collision_index.h"
+#include "platform/files.h"
 #include "platform/framerate.h"
 #include "platform/helpers.h"
 #include "platform/globals.h"
@@ -338,9 +340,28 @@ void SaveScreenshot()
 	if (n > 999 || !Screen) {
 		return;
 	}
-	SDL_RWops* file = SDL_RWFromFile(filename, "wb");
-	if (!file || SDL_SaveBMP_RW(Screen, file, 1) != 0) {
-		printf("Warning : Screenshot %s could not be saved\nReason : %s\n", filename, SDL_GetError());
+	// The picture is made in memory and written through the one writer, so
+	// it never goes through a link out of the folder.
+	std::string reason;
+	if (IsSymlink("screenshots")) {
+		reason = "the screenshots folder is a link";
+	} else {
+		// A 24-bit picture with its header, rows padded to 4 bytes.
+		const size_t size = 54 + static_cast<size_t>((Screen->w * 3 + 3) & ~3) * Screen->h;
+		std::string bmp(size + 1024, '\0');
+		SDL_RWops* memory = SDL_RWFromMem(&bmp[0], static_cast<int>(bmp.size()));
+		if (!memory || SDL_SaveBMP_RW(Screen, memory, 0) != 0) {
+			reason = SDL_GetError();
+		} else {
+			bmp.resize(static_cast<size_t>(SDL_RWtell(memory)));
+			WriteFileReplacing(filename, bmp, &reason);
+		}
+		if (memory) {
+			SDL_RWclose(memory);
+		}
+	}
+	if (!reason.empty()) {
+		printf("Warning : Screenshot %s could not be saved\nReason : %s\n", filename, reason.c_str());
 		return;
 	}
 	char text[64];

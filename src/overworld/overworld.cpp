@@ -190,12 +190,19 @@ SDL_Surface* cWaypoint::GlowingPicture(Uint8 g)
 	}
 	if (glowing_of_ != image || !glowing_) {
 		SDL_FreeSurface(glowing_);
-		// Not run-length encoded: its pixels change while the glow runs.
-		glowing_ = SDL_ConvertSurface(image, image->format, image->flags & ~SDL_RLEACCEL);
+		// Never run-length encoded: its pixels change while the glow runs,
+		// and each lock of an encoded picture decodes it again.
+		glowing_ = SDL_ConvertSurface(image, image->format, image->flags & ~(SDL_RLEACCEL | SDL_RLEACCELOK));
 		glowing_of_ = image;
 		green_.clear();
 		if (!glowing_) {
 			return nullptr;
+		}
+		if (image->flags & SDL_SRCCOLORKEY) {
+			SDL_SetColorKey(glowing_, SDL_SRCCOLORKEY, image->format->colorkey);
+		}
+		if (image->flags & SDL_SRCALPHA) {
+			SDL_SetAlpha(glowing_, SDL_SRCALPHA, image->format->alpha);
 		}
 		const Uint32 green = SDL_MapRGBA(glowing_->format, 0, 255, 0, 255);
 		LockSurface(glowing_);
@@ -396,6 +403,7 @@ bool cOverworld::Load(int world_number)
 	for (int i = 0; i < waypoint_count; ++i) {
 		waypoints[i]->Init();
 	}
+	cWorld_Pobbin::PreloadImages();
 	hero->LoadImages();
 	if (pHudManager) {
 		pHudManager->Load();

@@ -1,10 +1,12 @@
 #include "overworld/world_pobbin.h"
 
 #include <cstdio>
+#include <string>
 
 #include "overworld/overworld.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "platform/video.h"
 
 namespace {
@@ -59,6 +61,18 @@ void cWorld_Pobbin::Clear()
 	anim_counter = 0.0;
 	frame_time = 0.0;
 	frame_count = 0;
+}
+
+void cWorld_Pobbin::PreloadImages()
+{
+	for (const ImageSet* set : {&kSmallLeft, &kSmallRight, &kSmallUp, &kSmallDown, &kDog}) {
+		for (unsigned int i = 0; i < set->count; ++i) {
+			// A missing one is reported when the hero needs it, not here.
+			if (FileExists(std::string("data/pixmaps/") + set->frames[i])) {
+				GetImage(set->frames[i]);
+			}
+		}
+	}
 }
 
 void cWorld_Pobbin::LoadImages()

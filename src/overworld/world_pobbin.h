@@ -19,6 +19,9 @@ public:
 
 	// The frames for pobbin_state and direction.
 	void LoadImages();
+	// Reads every picture of every direction into the image cache, so that
+	// turning never waits for a file.
+	static void PreloadImages();
 	// The animation step, then drawn on the screen (target is not used).
 	void Draw(SDL_Surface* target) override;
 	// Counts the path-coloured pixels from the foot point up, down, left and

@@ -13,6 +13,7 @@
 #include "menu/menu_screens.h"
 #include "overworld/overworld.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
 #include "support/fixture.h"
@@ -58,6 +59,32 @@ TEST_F(ScreenshotTest, MissingDirectoryWarnsAndShowsNoMessage)
 	const std::string text = out.Text();
 	EXPECT_EQ(text.rfind("Warning : ", 0), 0u) << text;
 	EXPECT_EQ(pDebugDisplay->text, "empty");
+}
+
+// A link never takes a screenshot out of the folder: a linked folder is
+// refused, and a link in place of a picture is replaced by the picture.
+TEST_F(ScreenshotTest, NeverWritesThroughALink)
+{
+	ASSERT_EQ(mkdir("elsewhere", 0755), 0);
+	ASSERT_EQ(symlink("elsewhere", "screenshots"), 0);
+	StdoutCapture out;
+	SaveScreenshot();
+	EXPECT_EQ(out.Text(),
+	          "Warning : Screenshot screenshots/001.bmp could not be saved\nReason : the screenshots folder is a link\n");
+	EXPECT_NE(access("elsewhere/001.bmp", F_OK), 0);
+	EXPECT_EQ(pDebugDisplay->text, "empty");
+
+	ASSERT_EQ(unlink("screenshots"), 0);
+	ASSERT_EQ(mkdir("screenshots", 0755), 0);
+	ASSERT_EQ(symlink("../elsewhere/001.bmp", "screenshots/001.bmp"), 0);
+	SaveScreenshot();
+	EXPECT_NE(access("elsewhere/001.bmp", F_OK), 0);
+	EXPECT_FALSE(IsSymlink("screenshots/001.bmp"));
+	SDL_Surface* saved = SDL_LoadBMP("screenshots/001.bmp");
+	ASSERT_NE(saved, nullptr);
+	EXPECT_EQ(saved->w, 320);
+	SDL_FreeSurface(saved);
+	EXPECT_EQ(pDebugDisplay->text, "Screenshot 1 saved\n");
 }
 
 int launches = 0;
