@@ -479,6 +479,40 @@ void PrintRestart(const Options& options, int measured_frame)
 	}
 }
 
+// The warm-up passes, then the measured ones, while ok holds: each pass the
+// player's step, the clock's frame, the mixer kept in step, the pass, then
+// keep (which may start the row again, counting it in result.restarts).
+// Fills in the wall time per frame and the audio mixed.
+const bool kAlways = true;
+template <class Step, class Keep>
+void RunFrames(const Options& options, RunResult& result, Step step, void (*pass)(), Keep keep, const bool& ok)
+{
+	for (int i = 0; ok && i < options.warmup; ++i) {
+		step();
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		pass();
+		keep();
+	}
+	double measured = 0.0;
+	OpenAudioWindow();
+	for (int i = 0; ok && i < options.frames; ++i) {
+		step();
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		const double start = NowMs();
+		QbBenchFrame();
+		measured += NowMs() - start;
+		const int restarts = result.restarts;
+		keep();
+		if (result.restarts != restarts) {
+			PrintRestart(options, i + 1);
+		}
+	}
+	result.audio_seconds = CloseAudioWindow();
+	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
+}
+
 bool RunLevelOnce(const std::string& path, const Options& options, RunResult& result)
 {
 	if (!StartLevel(path)) {
@@ -510,30 +544,13 @@ bool RunLevelOnce(const std::string& path, const Options& options, RunResult& re
 		}
 	};
 	Script script;
-	for (; frame < options.warmup; ++frame) {
-		script.Step(frame);
-		FakeMs += FrameMs();
-		KeepAudioInStep();
-		RunLevelFrame();
-		keep_level();
-	}
-	double measured = 0.0;
-	OpenAudioWindow();
-	for (int i = 0; i < options.frames; ++i, ++frame) {
-		script.Step(frame);
-		FakeMs += FrameMs();
-		KeepAudioInStep();
-		const double start = NowMs();
-		QbBenchFrame();
-		measured += NowMs() - start;
-		const int restarts = result.restarts;
-		keep_level();
-		if (result.restarts != restarts) {
-			PrintRestart(options, i + 1);
-		}
-	}
-	result.audio_seconds = CloseAudioWindow();
-	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
+	RunFrames(
+	    options, result, [&] { script.Step(frame); }, RunLevelFrame,
+	    [&] {
+		    keep_level();
+		    ++frame;
+	    },
+	    kAlways);
 	result.hero_x = pPlayer->posx;
 	result.hero_y = pPlayer->posy;
 	result.points = pPlayer->points;
@@ -645,30 +662,7 @@ bool RunOverworldOnce(const Options& options, RunResult& result)
 			walk = MapWalk();
 		}
 	};
-	for (int frame = 0; ok && frame < options.warmup; ++frame) {
-		walk.Step();
-		FakeMs += FrameMs();
-		KeepAudioInStep();
-		RunOverworldFrame();
-		keep_map();
-	}
-	double measured = 0.0;
-	OpenAudioWindow();
-	for (int i = 0; ok && i < options.frames; ++i) {
-		walk.Step();
-		FakeMs += FrameMs();
-		KeepAudioInStep();
-		const double start = NowMs();
-		QbBenchFrame();
-		measured += NowMs() - start;
-		const int restarts = result.restarts;
-		keep_map();
-		if (result.restarts != restarts) {
-			PrintRestart(options, i + 1);
-		}
-	}
-	result.audio_seconds = CloseAudioWindow();
-	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
+	RunFrames(options, result, [&] { walk.Step(); }, RunOverworldFrame, keep_map, ok);
 	result.hero_x = pOverworld->hero->posx;
 	result.hero_y = pOverworld->hero->posy;
 	result.points = pOverworld->current_waypoint;
