@@ -179,7 +179,7 @@ void cStatusText::Draw(SDL_Surface* target)
 		return;
 	}
 	if (shadow) {
-		SDL_Rect dest = {RectCoord(x + 2.0), RectCoord(y + 2.0), 0, 0};
+		SDL_Rect dest = {RectCoord(x + kShadowOffset), RectCoord(y + kShadowOffset), 0, 0};
 		SDL_BlitSurface(shadow, nullptr, target, &dest);
 	}
 	if (image) {
