@@ -80,10 +80,7 @@ bool cBackground::GradientMatches(const SDL_Surface* target) const
 	    !(gradient_color_1_ == color_1) || !(gradient_color_2_ == color_2)) {
 		return false;
 	}
-	const SDL_PixelFormat* a = g->format;
-	const SDL_PixelFormat* b = target->format;
-	return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-	       a->Bmask == b->Bmask && a->Amask == b->Amask && !b->palette;
+	return SameFormat(g->format, target->format);
 }
 
 void cBackground::DrawColor(SDL_Surface* target)

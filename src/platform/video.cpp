@@ -152,7 +152,7 @@ SDL_Surface* CopySurface(SDL_Surface* surface)
 	return surface ? SDL_ConvertSurface(surface, surface->format, surface->flags) : nullptr;
 }
 
-static bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 {
 	return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask &&
 	       a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask && !a->palette && !b->palette;

@@ -44,6 +44,9 @@ void ReplaceColor(SDL_Surface* surface, Uint32 old_pixel, Uint32 new_pixel);
 // A copy in the surface's own format; the caller owns it. Null for null.
 SDL_Surface* CopySurface(SDL_Surface* surface);
 
+// Two pixel formats without palettes that lay pixels out alike.
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b);
+
 // Draws src over the whole of target when both have one size and pixel
 // format and src has no colour key or alpha: row by row, as SDL's own blit
 // converts such a copy pixel by pixel. Otherwise an ordinary blit.

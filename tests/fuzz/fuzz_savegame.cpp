@@ -11,6 +11,7 @@
 #include "objects/player.h"
 #include "overworld/overworld.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "savegame/savegame.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -39,7 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		FUZZ_CHECK(pLevel->levelfile == "data/levels/pelm_1.txt" && pPlayer->lives == 3,
 		           "a refused restore changed the running game");
 		break;
-	case 1: FUZZ_CHECK(pLevel->IsLoaded(), "a level game restored without its level"); break;
+	case 1: {
+		// A hero put more than 100 pixels below the view dies in the
+		// restore's own update, as he would in play, and the level goes with
+		// him. The camera is at 0 after a restore (the view never goes
+		// lower) and no hero is 100 pixels tall, so that needs his top below
+		// the screen's height.
+		const int screen_h = pPreferences->Screen_H;
+		const bool below_the_view = read.PosY - screen_h > screen_h;
+		FUZZ_CHECK(pLevel->IsLoaded() || below_the_view, "a level game restored without its level");
+		break;
+	}
 	case 2: FUZZ_CHECK(!pLevel->IsLoaded(), "a map game restored with a level"); break;
 	default: FUZZ_CHECK(false, "restore result " + std::to_string(result));
 	}
