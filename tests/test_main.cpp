@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/framerate.h"
+
 namespace {
 
 void RemoveTree(const std::string& dir)
@@ -31,6 +33,8 @@ public:
 			abort();
 		}
 		dir_ = pattern;
+		// Tests drive the clock themselves; the pacing's own tests switch it on.
+		Framerate.MinPassMs = 0;
 	}
 	void OnTestEnd(const testing::TestInfo&) override
 	{

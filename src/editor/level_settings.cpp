@@ -20,6 +20,7 @@
 #include "hud/debug_display.h"
 #include "level/background.h"
 #include "level/level.h"
+#include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/pad_standin.h"
@@ -246,6 +247,8 @@ void EditorShowSettings()
 		if (Screen) {
 			SDL_Flip(Screen);
 		}
+		// The screen keeps no timing of its own, but is paced like the rest.
+		Framerate.Pace();
 
 		while (PollEvent(&InputEvent, STANDIN_MENU)) {
 			switch (InputEvent.type) {

@@ -163,6 +163,13 @@ void ShowMessage(const std::string& text, double frames)
 	pDebugDisplay->counter = frames;
 }
 
+void ClearMessage()
+{
+	if (pDebugDisplay) {
+		pDebugDisplay->counter = 0.0;
+	}
+}
+
 // The panel's kind frame, from its corner: lines over 140 x 98 pixels.
 static const int kFrameW = 140;
 static const int kFrameH = 98;

@@ -67,5 +67,7 @@ int DebugPanelTop(int screen_h);
 // The on-screen message for that many frames, cut to MAX_TEXT characters;
 // nothing while there is no display.
 void ShowMessage(const std::string& text, double frames);
+// Takes the on-screen message away now.
+void ClearMessage();
 
 #endif

@@ -99,6 +99,10 @@ bool cLevel::Load(std::string path)
 	if (pAudio) {
 		pAudio->DecodeGameSounds();
 	}
+	// The view starts where a restart puts it, whatever screen came before
+	// (the map's camera lies far above a level's): the hero starts in it.
+	CameraX = 0.0;
+	CameraY = 0.0;
 	// The time spent loading moves nothing.
 	Framerate.Reset();
 	if (pAudio) {

@@ -246,6 +246,7 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 				if (Screen) {
 					SDL_Flip(Screen);
 				}
+				Framerate.Pace();
 				Framerate.Delay(1);
 				continue;
 			}

@@ -292,7 +292,8 @@ void cMenuScreens::HandleEvents(cMenuList* list)
 			// now: hover where the mouse went.
 			MouseX = InputEvent.motion.x;
 			MouseY = InputEvent.motion.y;
-			if (list) {
+			// Until the player moves the pointer the pad's and keys' entry stays lit.
+			if (list && PointerWatch.moved) {
 				list->UpdateMouseHover();
 			}
 		} else if (JoyButtonPressed(JOYBUTTON_START)) {

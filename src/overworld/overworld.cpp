@@ -568,6 +568,10 @@ bool cOverworld::SetCurrentWaypoint(int n)
 		return false;
 	}
 	hero->SetPos(waypoints[n]->rect.x - 15, waypoints[n]->rect.y - 35);
+	// Placed, not walking: a restore made while he walked must not carry him
+	// on, nor have him arrive at the waypoint he was near. Where he stands is open.
+	StandHeroStill();
+	waypoints[n]->access = true;
 	current_waypoint = n;
 	if (n > normal_progress) {
 		normal_progress = n;

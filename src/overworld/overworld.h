@@ -146,6 +146,8 @@ public:
 	// Moves the arriving hero toward the middle of his waypoint.
 	void ArriveStep();
 	void UpdateCamera();
+	// The hero stands on his waypoint, facing the player, not walking.
+	void StandHeroStill();
 	void Draw();
 	void DrawHud();
 	void DrawDebug();

@@ -7,6 +7,7 @@
 
 #include "core/collision.h"
 #include "core/effects.h"
+#include "hud/debug_display.h"
 #include "hud/hud_layout.h"
 #include "hud/hud_manager.h"
 #include "hud/live_display.h"
@@ -146,6 +147,11 @@ int cOverworld::Frame()
 	if (pAudio) {
 		pAudio->StartPendingMusic();
 	}
+	// A pass that leaves the map moves nothing on it: the camera it would
+	// place is the map's, and the level just loaded has placed its own.
+	if (leave != OVERWORLD_STAY) {
+		return leave;
+	}
 	UpdateCamera();
 	if (hero->direction != DIR_UNDEFINED) {
 		LockLayer(layer);
@@ -166,10 +172,8 @@ int cOverworld::Frame()
 		UnlockLayer(layer);
 	}
 
-	if (leave == OVERWORLD_STAY) {
-		Draw();
-		Framerate.Update();
-	}
+	Draw();
+	Framerate.Update();
 	return leave;
 }
 
@@ -191,6 +195,8 @@ void cOverworld::HandleEvent(int& leave)
 	if (JoyButtonPressed(JOYBUTTON_START)) {
 		const cWaypoint* current = CurrentWaypoint();
 		if (current && hero->direction == DIR_UNDEFINED && pLevel) {
+			// What the map said is not carried into the level.
+			ClearMessage();
 			pLevel->Load(current->GetLevelName(true, true));
 			if (pLevel->IsLoaded()) {
 				PlayScreenEffect(8, 1.0);
@@ -387,11 +393,16 @@ void cOverworld::ArriveStep()
 	}
 
 	if (x_done && y_done) {
-		hero->arriving = false;
-		hero->direction = DIR_DOWN;
-		hero->LoadImages();
-		hero->direction = DIR_UNDEFINED;
+		StandHeroStill();
 	}
+}
+
+void cOverworld::StandHeroStill()
+{
+	hero->arriving = false;
+	hero->direction = DIR_DOWN;
+	hero->LoadImages();
+	hero->direction = DIR_UNDEFINED;
 }
 
 void cOverworld::UpdateCamera()
@@ -489,6 +500,10 @@ void cOverworld::DrawHud()
 	boxRGBA(Screen, 0, 0, RectCoord(Screen->w), 30, 230, 170, 0, 255);
 	boxRGBA(Screen, 0, 30, RectCoord(Screen->w), 35, 200, 150, 0, 255);
 	DrawLevelName(level_name_sprite);
+	// A save or a load made on the map says so here, for its time.
+	if (pDebugDisplay) {
+		pDebugDisplay->Update();
+	}
 	if (pLiveDisplay) {
 		pLiveDisplay->Update();
 	}

@@ -4,13 +4,13 @@ cFramerate Framerate;
 
 cFramerate::cFramerate()
 	: TargetFps(32.0), Fps(0.0), TicksNow(0), TicksLast(SDL_GetTicks()), SpeedFactor(1.0),
-	  MaxSpeedFactor(6.4), GetTicks(SDL_GetTicks), Delay(SDL_Delay)
+	  MaxSpeedFactor(6.4), MinPassMs(kMinPassMs), PaceLast(0), GetTicks(SDL_GetTicks), Delay(SDL_Delay)
 {
 }
 
 void cFramerate::Update()
 {
-	TicksNow = GetTicks();
+	TicksNow = WaitSince(TicksLast);
 	// A frame shorter than the tick resolution would count as a whole frame and
 	// run a fast machine many times too fast: wait for the counter to move on.
 	while (TicksNow == TicksLast) {
@@ -35,4 +35,20 @@ void cFramerate::Reset()
 {
 	TicksLast = GetTicks();
 	SpeedFactor = 0.0;
+}
+
+Uint32 cFramerate::WaitSince(Uint32 since)
+{
+	Uint32 now = GetTicks();
+	const Uint32 passed = now - since;
+	if (passed < MinPassMs) {
+		Delay(MinPassMs - passed);
+		now = GetTicks();
+	}
+	return now;
+}
+
+void cFramerate::Pace()
+{
+	PaceLast = WaitSince(PaceLast);
 }

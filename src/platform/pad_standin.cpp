@@ -122,10 +122,26 @@ bool IsPadStandinEvent(const SDL_Event& event)
 	       event.jbutton.which == PAD_STANDIN_DEVICE;
 }
 
+cPointerWatch PointerWatch;
+
+void cPointerWatch::See(int x, int y)
+{
+	if (!seen) {
+		seen = true;
+		first_x = x;
+		first_y = y;
+	} else if (x != first_x || y != first_y) {
+		moved = true;
+	}
+}
+
 bool PollEvent(SDL_Event* event, PadStandinKeys keys)
 {
 	if (!SDL_PollEvent(event)) {
 		return false;
+	}
+	if (event->type == SDL_MOUSEMOTION) {
+		PointerWatch.See(event->motion.x, event->motion.y);
 	}
 	PadStandinTranslate(event, keys);
 	return true;

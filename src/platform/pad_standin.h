@@ -48,4 +48,17 @@ void PadStandinReset();
 // where every key must stay a key (the controls screen's key capture).
 bool PollEvent(SDL_Event* event, PadStandinKeys keys = STANDIN_MENU);
 
+// SDL reports the pointer's place once when the window appears, with no hand
+// on the mouse: a menu that hovered on it would light whatever entry lies in
+// the middle. The pointer counts as moved once a motion has left the place
+// first reported (every motion PollEvent takes is watched).
+struct cPointerWatch {
+	bool seen = false;
+	bool moved = false;
+	int first_x = 0;
+	int first_y = 0;
+	void See(int x, int y);
+};
+extern cPointerWatch PointerWatch;
+
 #endif

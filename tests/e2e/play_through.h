@@ -76,6 +76,64 @@ inline std::vector<PilotStep> HillsScript()
 	        At(3205),      Stop(),        Landed(),           Wait(5),            Down(40)};
 }
 
+// The third level, the isles, from its start over the pits to the exit by the flag.
+inline std::vector<PilotStep> IslesScript()
+{
+	return {Right(), Jump(280, 3), Jump(462, 2), Landed(), StopAt(600), Wait(50), Right(),
+	        Jump(810, 4), Stomp(90, 3, 1280), Jump(1290, 4), Jump(1375, 2), Jump(1600, 3),
+	        Jump(1880, 2), Jump(2345, 3), Jump(2505, 3), Stomp(90, 3, 2860), Stomp(90, 3, 2860),
+	        Jump(2900, 3), Jump(2990, 3), Jump(3085, 3), Jump(3145, 3), StopAt(3530), Wait(5),
+	        Up(3)};
+}
+
+// The fourth level, the night, from its start up the climbing plant to the door.
+inline std::vector<PilotStep> NightScript()
+{
+	return {Right(), Jump(205, 2), Landed(), StopAt(300), Wait(75), Right(), Jump(345, 4),
+	        Jump(515, 10), Stomp(100, 3, 940), Jump(920, 2), Stomp(110, 4, 1400),
+	        Stomp(110, 4, 1400), StopAt(1405), Wait(5), Up(45), Wait(45), Right(),
+	        Stomp(90, 3, 1690), Stomp(90, 3, 1690), Jump(1755, 3), Jump(1862, 3), Jump(1990, 3),
+	        Jump(2118, 3), Stomp(100, 3, 2560), Stomp(100, 3, 2900), Stomp(130, 4, 3400),
+	        Stomp(90, 3, 3400), Stomp(90, 3, 3400), StopAt(3526), Wait(5), Up(3)};
+}
+
+// The fifth level, the caves, under the stone roof and down the warp pipe.
+inline std::vector<PilotStep> CavesScript()
+{
+	return {Right(), Stomp(90, 2, 620), Jump(600, 5, 60), Jump(1140, 6), Stomp(110, 3, 1750),
+	        Jump(1780, 4), Jump(2040, 6), Stomp(130, 3, 2600), Jump(2560, 8), Stomp(110, 3, 3000),
+	        Jump(3020, 4), Jump(3200, 4), Landed(), Stop(), Wait(5), Down(40)};
+}
+
+// The sixth level, the treetops, up the plants and along the walkways to the sign.
+inline std::vector<PilotStep> TreetopsScript()
+{
+	return {Right(), Stomp(90, 2, 500), StopAt(580), Wait(10), Up(40), Wait(40), Right(),
+	        Stomp(90, 3, 900), StopAt(932), Wait(10), Up(40), Wait(40), Right(), Stomp(60, 6, 1250),
+	        Jump(1400, 3), Stomp(120, 4, 3050), Stomp(120, 4, 3050), StopAt(3105), Wait(5), Up(3)};
+}
+
+// The seventh level, the clouds, from island to island to the exit by the wall.
+inline std::vector<PilotStep> CloudsScript()
+{
+	return {Right(), StopAt(420), Wait(20), Right(), Jump(426, 3), Landed(), Stop(), Wait(20),
+	        Right(), Jump(650, 3), Landed(), Stop(), Wait(20), Right(), Jump(860, 3), Landed(),
+	        Stomp(80, 3, 1500), Stop(), Landed(), Wait(10), Right(), StopAt(1640), Wait(20), Right(),
+	        Jump(1660, 5), Landed(), Stop(), Wait(20), Right(), Jump(1880, 4), Landed(), Stop(),
+	        Wait(20), Right(), Jump(2100, 4), Landed(), Stomp(120, 4, 2800), Landed(), StopAt(2880),
+	        Wait(20), Right(), Jump(2890, 3), Landed(), Stop(), Wait(20), Right(), Jump(3140, 3),
+	        Landed(), Stomp(100, 2, 3450), StopAt(3595), Wait(15), Up(3)};
+}
+
+// The eighth level, the keep, past the piranhas and the rex to the door.
+inline std::vector<PilotStep> KeepScript()
+{
+	return {Right(), Stomp(60, 2, 400), Stomp(60, 2, 520), Jump(620, 6), Stomp(60, 6, 1500),
+	        StopAt(1480), Wait(50), Right(), Jump(1520, 8), Landed(), StopAt(1690), Wait(45),
+	        Right(), Jump(1720, 10), Landed(), Stomp(80, 4, 2500), Jump(2540, 4),
+	        Stomp(100, 3, 3100), StopAt(3240), Wait(15), Up(3)};
+}
+
 // Drives the hero through main-loop passes with the keys a script asks for.
 // It needs the game's singletons, from a fixture or from the game's start-up.
 class Pilot {

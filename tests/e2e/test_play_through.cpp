@@ -159,11 +159,7 @@ TEST_F(PlayLevel, IslesAcrossThePitsToTheExit)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_3",
-	                          {Right(), Jump(280, 3), Jump(462, 2), Landed(), StopAt(600), Wait(50), Right(),
-	                           Jump(810, 4), Stomp(90, 3, 1280), Jump(1290, 4), Jump(1375, 2), Jump(1600, 3),
-	                           Jump(1880, 2), Jump(2345, 3), Jump(2505, 3), Stomp(90, 3, 2860), Stomp(90, 3, 2860),
-	                           Jump(2900, 3), Jump(2990, 3), Jump(3085, 3), Jump(3145, 3), StopAt(3530), Wait(5),
-	                           Up(3)},
+	                          IslesScript(),
 	                          1200, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
@@ -182,12 +178,7 @@ TEST_F(PlayLevel, NightToTheDoorFinishesTheLevel)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_4",
-	                          {Right(), Jump(205, 2), Landed(), StopAt(300), Wait(75), Right(), Jump(345, 4),
-	                           Jump(515, 10), Stomp(100, 3, 940), Jump(920, 2), Stomp(110, 4, 1400),
-	                           Stomp(110, 4, 1400), StopAt(1405), Wait(5), Up(45), Wait(45), Right(),
-	                           Stomp(90, 3, 1690), Stomp(90, 3, 1690), Jump(1755, 3), Jump(1862, 3), Jump(1990, 3),
-	                           Jump(2118, 3), Stomp(100, 3, 2560), Stomp(100, 3, 2900), Stomp(130, 4, 3400),
-	                           Stomp(90, 3, 3400), Stomp(90, 3, 3400), StopAt(3526), Wait(5), Up(3)},
+	                          NightScript(),
 	                          1200, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
@@ -209,9 +200,7 @@ TEST_F(PlayLevel, CavesUnderTheStoneRoofDownTheWarpPipe)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_5",
-	                          {Right(), Stomp(90, 2, 620), Jump(600, 5, 60), Jump(1140, 6), Stomp(110, 3, 1750),
-	                           Jump(1780, 4), Jump(2040, 6), Stomp(130, 3, 2600), Jump(2560, 8), Stomp(110, 3, 3000),
-	                           Jump(3020, 4), Jump(3200, 4), Landed(), Stop(), Wait(5), Down(40)},
+	                          CavesScript(),
 	                          900, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
@@ -232,9 +221,7 @@ TEST_F(PlayLevel, TreetopsUpThePlantsAndAlongTheWalkways)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_6",
-	                          {Right(), Stomp(90, 2, 500), StopAt(580), Wait(10), Up(40), Wait(40), Right(),
-	                           Stomp(90, 3, 900), StopAt(932), Wait(10), Up(40), Wait(40), Right(), Stomp(60, 6, 1250),
-	                           Jump(1400, 3), Stomp(120, 4, 3050), Stomp(120, 4, 3050), StopAt(3105), Wait(5), Up(3)},
+	                          TreetopsScript(),
 	                          900, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
@@ -254,13 +241,7 @@ TEST_F(PlayLevel, CloudsFromIslandToIslandToTheExit)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_7",
-	                          {Right(), StopAt(420), Wait(20), Right(), Jump(426, 3), Landed(), Stop(), Wait(20),
-	                           Right(), Jump(650, 3), Landed(), Stop(), Wait(20), Right(), Jump(860, 3), Landed(),
-	                           Stomp(80, 3, 1500), Stop(), Landed(), Wait(10), Right(), StopAt(1640), Wait(20), Right(),
-	                           Jump(1660, 5), Landed(), Stop(), Wait(20), Right(), Jump(1880, 4), Landed(), Stop(),
-	                           Wait(20), Right(), Jump(2100, 4), Landed(), Stomp(120, 4, 2800), Landed(), StopAt(2880),
-	                           Wait(20), Right(), Jump(2890, 3), Landed(), Stop(), Wait(20), Right(), Jump(3140, 3),
-	                           Landed(), Stomp(100, 2, 3450), StopAt(3595), Wait(15), Up(3)},
+	                          CloudsScript(),
 	                          900, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));
@@ -279,10 +260,7 @@ TEST_F(PlayLevel, KeepPastThePiranhasAndTheRexToTheDoor)
 {
 	Seen seen;
 	ASSERT_TRUE(PlayUntilLeft("pelm_8",
-	                          {Right(), Stomp(60, 2, 400), Stomp(60, 2, 520), Jump(620, 6), Stomp(60, 6, 1500),
-	                           StopAt(1480), Wait(50), Right(), Jump(1520, 8), Landed(), StopAt(1690), Wait(45),
-	                           Right(), Jump(1720, 10), Landed(), Stomp(80, 4, 2500), Jump(2540, 4),
-	                           Stomp(100, 3, 3100), StopAt(3240), Wait(15), Up(3)},
+	                          KeepScript(),
 	                          900, seen))
 	    << Trail();
 	EXPECT_TRUE(NothingMissing(printed));

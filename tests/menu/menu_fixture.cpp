@@ -6,6 +6,7 @@
 #include "core/sprite.h"
 #include "menu/menu_screens.h"
 #include "platform/framerate.h"
+#include "platform/pad_standin.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
 #include "support/events.h"
@@ -49,6 +50,8 @@ void MenuTest::SetUp()
 	GameMode = 0;
 	CameraX = CameraY = 0.0;
 	Quit = false;
+	// The motions these tests push are the player's own.
+	PointerWatch.moved = true;
 }
 
 void MenuTest::TearDown()

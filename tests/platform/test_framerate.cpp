@@ -33,6 +33,8 @@ TEST_P(FramerateTest, SpeedFactorFromElapsedTicks)
 {
 	const FrameCase& c = GetParam();
 	cFramerate rate;
+	// The factor from the ticks alone; the pacing has tests of its own.
+	rate.MinPassMs = 0;
 	rate.GetTicks = FakeTicks;
 	rate.Delay = FakeDelay;
 	ticks = c.now;
@@ -91,6 +93,57 @@ TEST(Framerate, ResetStopsMovementForTheFrame)
 	EXPECT_DOUBLE_EQ(rate.SpeedFactor, 0.0);
 	rate.Update();
 	EXPECT_NEAR(rate.SpeedFactor, 0.992, 1e-9);
+}
+
+// A machine on which a pass takes a millisecond and a wait takes what it asks.
+Uint32 machine_ms = 0;
+int waits = 0;
+Uint32 FastMachineTicks() { return machine_ms; }
+void MachineDelay(Uint32 ms)
+{
+	++waits;
+	machine_ms += ms;
+}
+
+// Where the flip does not wait for the display, every loop is held to at
+// most 60 passes a second: the timing loops through Update, the others
+// through Pace. Slower passes wait for nothing.
+TEST(Framerate, PacingHoldsAFastMachineToSixtyPassesASecond)
+{
+	for (const bool timed : {true, false}) {
+		SCOPED_TRACE(timed ? "Update" : "Pace");
+		cFramerate rate;
+		EXPECT_EQ(rate.MinPassMs, 17u);
+		rate.GetTicks = FastMachineTicks;
+		rate.Delay = MachineDelay;
+		machine_ms = 1000;
+		waits = 0;
+		rate.TicksLast = rate.PaceLast = 1000;
+		int passes = 0;
+		while (machine_ms < 2000) {
+			++machine_ms;  // the pass itself
+			timed ? rate.Update() : rate.Pace();
+			++passes;
+			if (timed) {
+				// Each pass is one 17 ms step of the game, whatever it cost.
+				EXPECT_NEAR(rate.SpeedFactor, 17.0 / 31.25, 1e-9);
+			}
+		}
+		EXPECT_LE(passes, 60);
+		EXPECT_GE(passes, 55);
+		EXPECT_EQ(waits, passes);
+	}
+
+	cFramerate slow;
+	slow.GetTicks = FakeTicks;
+	slow.Delay = FakeDelay;
+	ticks = {1031};
+	tick_pos = 0;
+	delays = 0;
+	slow.TicksLast = 1000;
+	slow.Update();
+	EXPECT_EQ(delays, 0);
+	EXPECT_NEAR(slow.SpeedFactor, 0.992, 1e-9);
 }
 
 }  // namespace
