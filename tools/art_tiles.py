@@ -453,6 +453,28 @@ def goal_sign(w, h):
     return img
 
 
+def warp_mouth():
+    """The mouth of a pipe with a warp exit on top, a down arrow on its
+    front: stand on it and press down. The same size as the plain mouth."""
+    img = pipe("up", "green", 64)
+    arrow = poly([(26, 19), (38, 19), (38, 40), (47, 40), (32, 59), (17, 40), (26, 40)])
+    paint(img, arrow, "gold", "round")
+    return img
+
+
+def exit_sign():
+    """A post with a board showing an up arrow, standing behind a beam exit:
+    where to stand and press up. Its post is the exit's middle."""
+    img = Img(32, 72)
+    paint(img, rect(13, 28, 6, 42), "wood", "bevel")
+    paint(img, rect(9, 68, 14, 4), "stone", "bevel")
+    paint(img, rrect(0, 0, 32, 30, 4), "blue", "bevel")
+    fill(img, rrect(3, 3, 26, 24, 2), ramp("blue", 1))
+    arrow = poly([(16, 4), (27.5, 15.5), (20.5, 15.5), (20.5, 26), (11.5, 26), (11.5, 15.5), (4.5, 15.5)])
+    paint(img, arrow, "gold", "round")
+    return img
+
+
 def wexa_post():
     img = Img(16, 48)
     post = rect(3, 0, 10, 48)
@@ -607,6 +629,7 @@ def tile_images():
         for n in ("green_medium", "green_small", "yellow_medium"):
             c, s = n.split("_")
             out["pipes/%s/%s_1.png" % (d, n)] = pipe(d, c, sizes[s])
+    out["pipes/up/green_medium_warp.png"] = warp_mouth()
     out["hills/blue_1/1_big.png"] = hill_backdrop(160, 96, "sky")
     out["hills/blue_1/1_medium.png"] = hill_backdrop(112, 64, "sky")
     out["hills/light_blue_1/head.png"] = hill_column("sky", True)
@@ -616,6 +639,7 @@ def tile_images():
     out["signs/default_1/1_ending.png"] = goal_sign(48, 64)
     out["signs/default_1/1_ending_big.png"] = goal_sign(64, 96)
     out["signs/wexa/post.png"] = wexa_post()
+    out["signs/exit/up.png"] = exit_sign()
     out["blocks/stone/1.png"] = stone_block()
     out["blocks/wood/1.png"] = wood_block()
     for p in ("left", "middle", "right"):

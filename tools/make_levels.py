@@ -18,7 +18,7 @@ Settings (one per line, "#" starts a comment line):
     color_2 R G B              its bottom colour
     background IMAGE           the background picture (drawn along x behind everything)
     camera UP LEFT RIGHT       the camera modifiers
-    exit LETTER DESTINATION    where the exits marked LETTER lead (E beam, V warp);
+    exit LETTER DESTINATION    where the exits marked LETTER lead (E and D beam, V warp);
                                an exit letter without such a line finishes the level
     piranha DISTANCE           how far the jumping piranhas leap (default 64)
     put IMAGE KIND COL ROW [DX DY]
@@ -35,7 +35,8 @@ Legend:
     X  stone block   W  wood block (massive)
     P  green pipe, two cells wide: the top two rows of each pipe are its mouth (massive)
     J  the top-left cell of a pipe with a jumping piranha inside
-    V  the top-left cell of a pipe with a warp exit on top (press down on it)
+    V  the top-left cell of a pipe with a warp exit on top (press down on it), a down
+       arrow on its mouth
     =  wooden walkway, 16 pixels high (halfmassive: stand on it, jump up through it)
     ~  rope bridge (halfmassive)
     |  climbing plant (climbable); the top cell of each plant gets its head
@@ -45,7 +46,13 @@ Legend:
     k  brown Skwib   K  blue Skwib   t  turtle   x  rex (all standing on the cell's bottom)
     <  bullet flying left   >  bullet flying right
     @  the hero's start (standing on the cell's bottom)
-    E  beam exit (stand in it and press up)
+    E  beam exit (stand in it and press up) with an up-arrow sign behind it
+    D  beam exit in a door
+
+Every exit is marked so that a player sees where it is before he reaches it,
+centred on the exit: the sign and the door are passive pictures (drawn behind
+the hero, touched by nothing); a warp pipe's mouth, as massive as any other
+of the same size, has the arrow drawn on it.
 
 Runs are repeatable: the same sources give the same files byte for byte.
 """
@@ -75,11 +82,14 @@ BOXES = "?+$%"
 SIZES = {
     "gold": (16, 20), "moon": (24, 24), "box": (32, 32), "cloud": (64, 30), "stopper": (15, 15),
     "exit": (20, 20), "hero": (24, 34), "skwib": (28, 26), "turtle": (28, 40), "rex": (32, 48),
-    "dartle": (28, 26), "piranha": (30, 44),
+    "dartle": (28, 26), "piranha": (30, 44), "sign": (32, 72), "door": (46, 80),
 }
+EXIT_SIGN = "signs/exit/up.png"
+EXIT_DOOR = "game/level/door_yellow_1.png"
+WARP_MOUTH = "pipes/up/green_medium_warp.png"
 ENEMIES = {"k": ("SKWIB", "skwib", " 0"), "K": ("SKWIB", "skwib", " 1"), "t": ("TURTLE", "turtle", ""),
            "x": ("REX", "rex", "")}
-KNOWN = set(".#BGRYXWPJV=~|\"*ho?+$%mcsktKx<>@E")
+KNOWN = set(".#BGRYXWPJV=~|\"*ho?+$%mcsktKx<>@ED")
 
 
 class LevelError(Exception):
@@ -181,7 +191,7 @@ def parse(path):
                 level.settings.append("Background_image_1 %s" % words[1])
             elif key == "camera" and len(words) == 4:
                 level.settings.append("Mod_Camera %d %d %d" % tuple(int(v) for v in words[1:]))
-            elif key == "exit" and len(words) == 3 and words[1] in ("E", "V"):
+            elif key == "exit" and len(words) == 3 and words[1] in ("E", "D", "V"):
                 level.exits[words[1]] = words[2]
             elif key == "piranha" and len(words) == 2:
                 level.piranha = int(words[1])
@@ -276,6 +286,16 @@ def build(level):
         y = L.bottom(row) - dy - from_pil[1]
         L.tile(image, x, y, how)
 
+    # The beam exits' markers, behind the map's decorations too: a sign
+    # centred on the exit, or the door around it.
+    for row in range(L.height - 1, -1, -1):
+        for col in range(L.width):
+            ch = L.cell(col, row)
+            middle = col * T + T // 2
+            if ch in "ED":
+                w, h = SIZES["sign" if ch == "E" else "door"]
+                L.tile(EXIT_SIGN if ch == "E" else EXIT_DOOR, middle - w // 2, L.bottom(row) - h, "PASSIVE")
+
     # Massive terrain, row by row from the top.
     for row in range(L.height - 1, -1, -1):
         for col in range(L.width):
@@ -290,7 +310,7 @@ def build(level):
                 L.tile(BLOCKS[ch], x, y, "MASSIVE")
     for col, top_row, bottom_row, marker in pipes(L):
         x = col * T
-        L.tile(PIPE_MOUTH, x, L.top(top_row), "MASSIVE")
+        L.tile(WARP_MOUTH if marker == "V" else PIPE_MOUTH, x, L.top(top_row), "MASSIVE")
         for row in range(top_row - 2, bottom_row - 1, -1):
             L.tile(PIPE_BODY, x, L.top(row), "MASSIVE")
         pipe_top = L.top(top_row)
@@ -364,9 +384,9 @@ def build(level):
                 sw, sh = SIZES["stopper"]
                 L.add("active", "EnemyStopper %d %d" % (x + (T - sw) // 2, fy(b - sh)), None, x + (T - sw) // 2,
                       b - sh, SIZES["stopper"])
-            elif ch == "E":
+            elif ch in "ED":
                 ew, eh = SIZES["exit"]
-                dest = L.exits.get("E", "")
+                dest = L.exits.get(ch, "")
                 L.add("active", ("Levelexit %d %d 0 %s" % (x + (T - ew) // 2, fy(b - eh), dest)).rstrip(), None,
                       x + (T - ew) // 2, b - eh, SIZES["exit"])
             elif ch in ENEMIES:
@@ -426,10 +446,14 @@ def check_sizes():
                        ("box", "game/box/yellow3_1.png"), ("cloud", "clouds/default_1/1_middle.png"),
                        ("hero", "pobbin/small_right.png"), ("skwib", "enemy/skwib/brown/l.png"),
                        ("turtle", "enemy/turtle/red/turtle_l1r.png"), ("rex", "enemy/rex/l1.png"),
-                       ("dartle", "enemy/dartle/l.png"), ("piranha", "enemy/jpiranha/c1.png")):
+                       ("dartle", "enemy/dartle/l.png"), ("piranha", "enemy/jpiranha/c1.png"),
+                       ("sign", EXIT_SIGN), ("door", EXIT_DOOR)):
         if picture_size(image) != SIZES[key]:
             raise LevelError("data/pixmaps/%s is %dx%d, the tool expects %dx%d" % (
                 (image,) + picture_size(image) + SIZES[key]))
+    # A warp pipe collides as any other: its marked mouth is the plain one's size.
+    if picture_size(WARP_MOUTH) != picture_size(PIPE_MOUTH):
+        raise LevelError("data/pixmaps/%s is not the size of data/pixmaps/%s" % (WARP_MOUTH, PIPE_MOUTH))
 
 
 def preview(level, path):

@@ -1,14 +1,19 @@
 // The shipped levels load as they are, hold what each was made for, each end
 // in an exit that finishes it (the overworld leads from one to the next),
-// and together use every kind of object the level file knows.
+// marked where the player sees it, and together use every kind of object the
+// level file knows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
 #include "enemies/enemy.h"
@@ -17,6 +22,7 @@
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "objects/player.h"
+#include "support/fixture.h"
 #include "support/named_case.h"
 
 namespace {
@@ -183,6 +189,116 @@ TEST_F(PlayThrough, TheLaterLevelsTogetherHoldEveryEnemy)
 		EXPECT_EQ(all.count(kind), 1u) << "no level from pelm_5 on has a " << kind;
 	}
 }
+
+// An exit is an invisible trigger: each shipped one has a picture at it that
+// says where to press. A beam exit's stands behind the hero and is touched by
+// nothing; a warp exit's is the mouth of the pipe it sits on, massive as the
+// plain mouth it stands for.
+struct MarkedExit : NamedCase {
+	int exit_type;
+	const char* marker;  // under data/pixmaps
+	int array;           // where the marker lives
+};
+
+const char* const kSign = "signs/exit/up.png";
+const char* const kDoor = "game/level/door_yellow_1.png";
+const char* const kWarpMouth = "pipes/up/green_medium_warp.png";
+
+const MarkedExit MARKED_EXITS[] = {
+	{"pelm_1", LEVELEXIT_BEAM, kSign, ARRAY_PASSIVE}, {"pelm_2", LEVELEXIT_WARP, kWarpMouth, ARRAY_MASSIVE},
+	{"pelm_3", LEVELEXIT_BEAM, kSign, ARRAY_PASSIVE}, {"pelm_4", LEVELEXIT_BEAM, kDoor, ARRAY_PASSIVE},
+	{"pelm_5", LEVELEXIT_WARP, kWarpMouth, ARRAY_MASSIVE}, {"pelm_6", LEVELEXIT_BEAM, kSign, ARRAY_PASSIVE},
+	{"pelm_7", LEVELEXIT_BEAM, kSign, ARRAY_PASSIVE}, {"pelm_8", LEVELEXIT_BEAM, kDoor, ARRAY_PASSIVE},
+};
+
+// How many of the picture's opaque pixels the screen shows in their own
+// colour with the picture's top-left corner at (sx, sy); and how many there are.
+std::pair<int, int> PixelsShown(SDL_Surface* picture, int sx, int sy)
+{
+	std::vector<std::pair<SDL_Rect, Uint32>> wanted;  // screen pixel, its colour mapped to the screen
+	SDL_LockSurface(picture);
+	for (int y = 0; y < picture->h; ++y) {
+		for (int x = 0; x < picture->w; ++x) {
+			const Uint8* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+			Uint32 pixel = 0;
+			memcpy(&pixel, row + x * picture->format->BytesPerPixel, picture->format->BytesPerPixel);
+			Uint8 r, g, b, a;
+			SDL_GetRGBA(pixel, picture->format, &r, &g, &b, &a);
+			if (a == 255) {
+				const SDL_Rect at = {static_cast<Sint16>(sx + x), static_cast<Sint16>(sy + y), 1, 1};
+				wanted.push_back({at, SDL_MapRGB(Screen->format, r, g, b)});
+			}
+		}
+	}
+	SDL_UnlockSurface(picture);
+	int shown = 0;
+	for (const auto& p : wanted) {
+		const SDL_Rect& at = p.first;
+		shown += at.x >= 0 && at.y >= 0 && at.x < Screen->w && at.y < Screen->h && ScreenPixel(at.x, at.y) == p.second;
+	}
+	return {shown, static_cast<int>(wanted.size())};
+}
+
+class ShippedExitMarker : public PlayThrough, public testing::WithParamInterface<MarkedExit> {};
+
+TEST_P(ShippedExitMarker, EveryExitHasItsPictureAtItInView)
+{
+	const MarkedExit& row = GetParam();
+	ASSERT_TRUE(LoadShipped(row.name));
+	const std::string marker = std::string("data/pixmaps/") + row.marker;
+	int exits = 0;
+	for (cSprite* obj : ActiveObjects) {
+		if (!obj || obj->type != TYPE_LEVELEXIT) {
+			continue;
+		}
+		++exits;
+		const cLevelExit* exit = static_cast<cLevelExit*>(obj);
+		EXPECT_EQ(exit->exit_type, row.exit_type) << row.name;
+		const int ex = static_cast<int>(exit->start_posx);
+		const int ey = static_cast<int>(exit->start_posy);
+
+		// The picture overlaps the exit, its middle within the exit's width:
+		// where to stand shows.
+		const cSprite* found = nullptr;
+		for (const ObjectList* list : {&PassiveObjects, &MassiveObjects}) {
+			for (cSprite* tile : *list) {
+				if (!tile || !tile->start_image || pImageManager->GetPath(tile->start_image) != marker) {
+					continue;
+				}
+				const int left = static_cast<int>(tile->start_posx);
+				const int top = static_cast<int>(tile->start_posy);
+				const int middle = left + tile->start_image->w / 2;
+				if (middle >= ex && middle <= ex + exit->rect.w && top < ey + exit->rect.h &&
+				    top + tile->start_image->h > ey) {
+					found = tile;
+				}
+			}
+		}
+		ASSERT_NE(found, nullptr) << "the exit of " << row.name << " at " << ex << ", " << ey << " has no "
+		                          << row.marker;
+		EXPECT_EQ(found->array, row.array) << row.name;
+		EXPECT_EQ(found->massive, row.array == ARRAY_MASSIVE) << row.name;
+		if (row.exit_type == LEVELEXIT_WARP) {
+			// The hero's feet rest on the mouth where they reach the exit.
+			EXPECT_EQ(static_cast<int>(found->start_posy), ey) << row.name;
+		}
+
+		// With the exit in the middle of the view at rest, the level's drawing
+		// shows the whole picture: nothing in front of it, the HUD included,
+		// hides it.
+		CameraX = ex + exit->rect.w / 2 - Screen->w / 2;
+		CameraY = 0.0;
+		pLevel->Draw(LEVELDRAW_NORMAL);
+		const std::pair<int, int> pixels = PixelsShown(found->start_image, static_cast<int>(found->start_posx - CameraX),
+		                                               static_cast<int>(found->start_posy - CameraY));
+		EXPECT_GT(pixels.second, 0) << row.marker;
+		EXPECT_EQ(pixels.first, pixels.second) << row.name << ": " << row.marker << " is hidden in part";
+	}
+	EXPECT_EQ(exits, 1) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedExitMarker, testing::ValuesIn(MARKED_EXITS),
+                         [](const testing::TestParamInfo<MarkedExit>& info) { return std::string(info.param.name); });
 
 // The level files are what tools/make_levels.py makes of tools/levels/.
 TEST(ShippedLevelFiles, AreUpToDateWithTheirMaps)
