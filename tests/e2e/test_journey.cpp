@@ -115,29 +115,57 @@ protected:
 	Pilot pilot;
 };
 
-// The night's script, for a hero who comes into it big from the levels
-// before: a longer look ahead before the turtle on the bridge (a big hero
-// meets it earlier) and the stop at the door a little further on.
-std::vector<PilotStep> NightScriptForABigHero()
+// The scripts of the levels as the journey brings the hero into them: with
+// what he gathered on the way (big, often), and with the piranhas and
+// bullets at the times of this journey's own random draws.
+//
+// The night: he ducks under the bullet that follows from the start (a big
+// hero is as tall as its flight), looks further ahead before the turtle on
+// the bridge and stops a little further on at the door.
+std::vector<PilotStep> JourneyNightScript()
 {
 	std::vector<PilotStep> script = NightScript();
 	script[23] = Stomp(130, 4, 2560);
 	script[27] = StopAt(3545);
+	script.insert(script.begin(), Down(30));
+	return script;
+}
+
+// The caves: the last jump onto the warp pipe a little later and longer.
+std::vector<PilotStep> JourneyCavesScript()
+{
+	std::vector<PilotStep> script = CavesScript();
+	script[11] = Jump(3220, 8);
+	return script;
+}
+
+// The keep: at each piranha pipe he waits until its piranha rests; the leap
+// before the last Skwib is longer, and a second stomp is ready for it.
+std::vector<PilotStep> JourneyKeepScript()
+{
+	std::vector<PilotStep> script = KeepScript();
+	script[6] = Piranhas(200, 40);
+	script[11] = Piranhas(200, 40);
+	script[16] = Jump(2540, 8);
+	script.insert(script.begin() + 18, Stomp(100, 3, 3100));
 	return script;
 }
 
 // The levels the pilot plays one after the other, as the journey brings the
 // hero into them (with what he gathered on the way).
-const int kLevelsPlayedInTurn = 5;
+const int kLevelsPlayedInTurn = 8;
 
 TEST_F(Journey, FromTheMainMenuOverTheMapThroughTheLevelsInTurn)
 {
 	// A new game: Start. On the map, START on each waypoint once the hero
 	// stands on it (after each level he walks on to the next by himself).
 	std::vector<DirectorStep> steps = {{[] { return MenuEntries() == 5; }, [] { Press(PAD_START); }}};
-	for (int n = 0; n <= kLevelsPlayedInTurn; ++n) {
+	for (int n = 0; n < kLevelsPlayedInTurn; ++n) {
 		steps.push_back({[n] { return StandsOnWaypoint(n); }, [] { Press(PAD_START); }});
 	}
+	// After the last level he stays on its waypoint: back to the menu, Quit.
+	Then(steps, {{[] { return StandsOnWaypoint(kLevelsPlayedInTurn - 1); }, [] { Press(PAD_BACK); }},
+	             {[] { return MenuEntries() == 5; }, [] { Press(PAD_DOWN, 4), Press(PAD_START); }}});
 	Direct(steps);
 	InitGame("");
 	ASSERT_EQ(StepsDone(), 1u) << "the main menu did not run";
@@ -145,8 +173,9 @@ TEST_F(Journey, FromTheMainMenuOverTheMapThroughTheLevelsInTurn)
 		pilot.Frame();
 	}
 
-	const std::vector<std::vector<PilotStep>> scripts = {MeadowScript(), HillsScript(), IslesScript(),
-	                                                     NightScriptForABigHero(), CavesScript()};
+	const std::vector<std::vector<PilotStep>> scripts = {
+		MeadowScript(),       HillsScript(),    IslesScript(),  JourneyNightScript(),
+		JourneyCavesScript(), TreetopsScript(), CloudsScript(), JourneyKeepScript()};
 	for (int n = 0; n < kLevelsPlayedInTurn; ++n) {
 		SCOPED_TRACE(kLevels[n]);
 		ASSERT_TRUE(In(kLevels[n])) << "not in " << kLevels[n] << " (director at step " << StepsDone() << ")";
@@ -155,23 +184,26 @@ TEST_F(Journey, FromTheMainMenuOverTheMapThroughTheLevelsInTurn)
 		const int lives = pPlayer->lives;
 		bool died = false;
 		bool left_view = false;
-		const std::string next = kLevels[n + 1];
+		const bool last = n + 1 == kLevelsPlayedInTurn;
+		const std::string next = last ? std::string() : kLevels[n + 1];
+		pilot.LetGo();
 		ASSERT_TRUE(pilot.Play(scripts[n], 1500, [&] {
 			if (In(kLevels[n])) {
 				left_view = left_view || !HeroInView();
 			}
 			died = died || pPlayer->lives < lives;
-			return died || In(next);
+			return died || (last ? !pLevel->IsLoaded() : In(next));
 		})) << pilot.Trail();
 		ASSERT_FALSE(died) << "the hero died in " << kLevels[n] << "; " << pilot.Trail();
 		EXPECT_FALSE(left_view) << "the hero left the view in " << kLevels[n];
 		// The finished level opened the next waypoint, and he walked there.
 		EXPECT_EQ(pOverworld->normal_progress, n + 1);
-		EXPECT_TRUE(pOverworld->waypoints[n + 1]->access);
+		if (!last) {
+			EXPECT_TRUE(pOverworld->waypoints[n + 1]->access);
+		}
 	}
-	// The next level, high on the map, entered alive from its waypoint too.
 	EXPECT_EQ(StepsDone(), StepCount());
-	EXPECT_TRUE(TwoSecondsAlive(kLevels[kLevelsPlayedInTurn]));
+	EXPECT_TRUE(Quit);
 }
 
 void PushMotion(int x, int y)
