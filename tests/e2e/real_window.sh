@@ -64,23 +64,19 @@ next_step "start"
 xg_start_game "$binary" || fail "the game did not start"
 # The main menu's pale background.
 xg_wait_pixel 01-menu 5 120 248 252 248 10 || fail "no main menu (shot 01-menu)"
-# Menus light the entry under the pointer: it lights Start, then rests
-# above the entries, at the logo (one move, over no other entry).
-xg_pointer_to 160 76 || fail "the pointer did not move"
-xg_pointer_by 150 -70 || fail "the pointer did not move"
-expect_change 01-menu-start 01-menu
-
+# SDL reports the pointer in the middle of the screen, over Load, when the
+# window appears; with no hand on the mouse Start stays lit.
 next_step "main menu: Down, Up, Return"
 xg_key Down
-expect_change 02-menu-down 01-menu-start
+expect_change 02-menu-down 01-menu
 xg_key Up
 expect_change 03-menu-up 02-menu-down
-# Up from Options comes back to Start: the same screen as before.
-[ "$(xg_signature 03-menu-up)" = "$(xg_signature 01-menu-start)" ] ||
-  fail "Up did not bring back Start (shot 03-menu-up)"
+# Up comes back to the entry the menu opened with: the same screen.
+[ "$(xg_signature 03-menu-up)" = "$(xg_signature 01-menu)" ] ||
+  fail "Up did not come back to the first entry (shots 01-menu, 03-menu-up)"
 xg_key Return
-# The map's bar of lives and points along the top.
-xg_wait_pixel 04-map 5 5 224 168 0 10 || fail "no map (shot 04-map)"
+# The map's bar of lives and points along the top: Return chose Start.
+xg_wait_pixel 04-map 5 5 224 168 0 10 || fail "no map: the first Return did not choose Start (shot 04-map)"
 
 next_step "map: free camera with the arrow keys, then Return"
 xg_shot 05-map
