@@ -552,6 +552,13 @@ void cLevelEditor::Draw(SDL_Surface* target)
 			arrow->pressed = false;
 			item_scroll += (i == 0 ? 8.0 : -8.0) * speed;
 			item_scroll = std::max(-kItemScrollLimit, std::min(kItemScrollLimit, item_scroll));
+			if (i == 1 && !items.empty()) {
+				// The right arrow stops with the last item at the right end
+				// of the span where items show.
+				const int last_home = static_cast<int>(items.size() - 1) * 80 + 30;
+				const double stop = std::min(0, bar_rect.w - items.back()->rect.w - 27 - last_home);
+				item_scroll = std::max(item_scroll, stop);
+			}
 			LayoutItems();
 		}
 	}
