@@ -207,12 +207,13 @@ xg_shot 11-back
 xg_pixel_near 11-back 300 12 255 255 255 && fail "the settings screen did not end (shot 11-back)"
 
 next_step "S saves the level"
+[ -f "$made" ] || fail "the level file $made is gone: $(ls "$level_dir" | grep -vxF -f <(ls "$repo/data/levels"))"
 before=$(stat -c %Y.%s "$made")
 sleep 1.1
 xg_key s
 saved=
 for _ in $(seq 100); do
-  [ "$(stat -c %Y.%s "$made")" != "$before" ] && saved=1 && break
+  [ "$(stat -c %Y.%s "$made" 2>/dev/null)" != "$before" ] && saved=1 && break
   sleep 0.1
 done
 [ -n "$saved" ] || fail "the level file was not written"
