@@ -24,8 +24,8 @@ static bool MayReplace(const std::string& path, std::string* error)
 	if (lstat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
 		return true;
 	}
-	const bool writable =
-		geteuid() == 0 ? (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 : faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+	const bool writable = geteuid() == 0 ? (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+	                                     : faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 	if (!writable && error) {
 		*error = "the file is read-only";
 	}
