@@ -284,7 +284,7 @@ bool cLevel::Rename(std::string name)
 	}
 
 	// Another level's file is never written over.
-	if (!levelfile.empty() && PathExists(path) && !SameFile(levelfile, path)) {
+	if (PathExists(path) && (levelfile.empty() || !SameFile(levelfile, path))) {
 		printf("Error : Level %s could not be renamed\nReason : the level %s exists\n", levelfile.c_str(),
 		       path.c_str());
 		return false;

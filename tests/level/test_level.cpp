@@ -317,6 +317,19 @@ TEST_F(LevelTest, FailedSaveSaysSo)
 	EXPECT_EQ(pDebugDisplay->text, "Level nodir/forest not saved : it is not inside the level directory");
 }
 
+TEST_F(LevelTest, RenameNeverWritesOverAnotherLevel)
+{
+	ASSERT_TRUE(LoadText("forest", "Moon 1 2\n"));
+	WriteFile("data/levels/castle.txt", "Moon 9 9\n");
+	StdoutCapture out;
+	EXPECT_FALSE(pLevel->Rename("castle.txt"));
+	const std::string text = out.Text();
+	EXPECT_NE(text.find("Reason : the level data/levels/castle.txt exists\n"), std::string::npos) << text;
+	EXPECT_EQ(pLevel->levelfile, "data/levels/forest.txt");
+	EXPECT_EQ(ReadFile("data/levels/castle.txt"), "Moon 9 9\n");
+	EXPECT_NE(ReadFile("data/levels/forest.txt").find("Moon 1 2\n"), std::string::npos);
+}
+
 TEST_F(LevelTest, RenameWritesTheNewFileBeforeDeletingTheOld)
 {
 	ASSERT_TRUE(LoadText("forest", "Moon 1 2\n"));
