@@ -320,6 +320,9 @@ void UpdateGame()
 	pMouseCursor->UpdateDoubleClick();
 	if (EditorEnabled) {
 		pLevelEditor->Draw(Screen);
+		if (pDebugDisplay) {
+			pDebugDisplay->DrawInFront();
+		}
 		pMouseCursor->UpdatePosition();
 		pMouseCursor->UpdateSelected();
 		pMouseCursor->Update();

@@ -79,6 +79,9 @@ void KeyDown(SDLKey key)
 	RefreshKeyState();
 	if (key == SDLK_l) {
 		LoadLevelPrompt();
+		if (pMouseCursor) {
+			pMouseCursor->ReleaseButtons();
+		}
 	} else if (key == SDLK_F10) {
 		pAudio->ToggleSounds();
 		ShowMessage(pAudio->sound_enabled ? "Sound Enabled" : "Sound Disabled", 64.0);
@@ -87,6 +90,10 @@ void KeyDown(SDLKey key)
 		ShowMessage(pAudio->music_enabled ? "Music Enabled" : "Music Disabled", 64.0);
 	} else if (key == SDLK_ESCAPE && GameMode != MODE_MENU) {
 		pMenuScreens->ShowMain();
+		// A button held into the menu was let go of there.
+		if (pMouseCursor) {
+			pMouseCursor->ReleaseButtons();
+		}
 	} else if (GameMode == MODE_LEVEL) {
 		LevelKeyDown(key);
 	}
@@ -331,5 +338,6 @@ void UpdateHeldKeys()
 			obj->posx = x;
 			obj->posy = y;
 		}
+		cMouseCursor::KeepInsideLevel(obj);
 	}
 }

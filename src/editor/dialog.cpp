@@ -118,15 +118,69 @@ void cDialog::UpdateRects()
 	rect_outer = Grow(rect_middle, border_outer);
 }
 
+int cDialog::ShownAreaWidth() const
+{
+	// The room left of the screen's right edge for the text area, the frames
+	// around it included; never less than a few characters.
+	const int screen_w = Screen ? Screen->w : 320;
+	const int frame = border_outer + border_middle + inner_margin;
+	const int room = screen_w - frame - (static_cast<int>(posx) - static_cast<int>(CameraX));
+	return std::min(AreaWidth(), std::max(room, 40));
+}
+
+void cDialog::TextView(SDL_Rect* source, SDL_Rect* dest) const
+{
+	const int text_w = text_image ? text_image->w : 0;
+	const int text_h = text_image ? text_image->h : 0;
+	const int shown = std::min(text_w, ShownAreaWidth());
+	// A text longer than the box shows its end, where the typing goes on.
+	if (source) {
+		*source = MakeRect(text_w - shown, 0, shown, text_h);
+	}
+	if (dest) {
+		*dest = MakeRect(static_cast<int>(posx) - static_cast<int>(CameraX),
+		                 static_cast<int>(posy) - static_cast<int>(CameraY), shown, text_h);
+	}
+}
+
+void cDialog::GetShownOuterRect(SDL_Rect* out) const
+{
+	if (!out) {
+		return;
+	}
+	GetOuterRect(out);
+	out->w = static_cast<Uint16>(std::max(0, out->w - (AreaWidth() - ShownAreaWidth())));
+}
+
 void cDialog::Update()
 {
 	if (!Screen || (!visible && text_image)) {
 		return;
 	}
-	FillOnScreen(rect_outer, color_outer);
-	FillOnScreen(rect_middle, color_middle);
-	FillOnScreen(rect_inner, color_background);
-	Draw(Screen);
+	const int cut = AreaWidth() - ShownAreaWidth();
+	if (cut <= 0) {
+		FillOnScreen(rect_outer, color_outer);
+		FillOnScreen(rect_middle, color_middle);
+		FillOnScreen(rect_inner, color_background);
+		Draw(Screen);
+		return;
+	}
+	// Wider than the room to the screen's edge: the box ends there.
+	SDL_Rect outer = rect_outer;
+	SDL_Rect middle = rect_middle;
+	SDL_Rect inner = rect_inner;
+	outer.w = static_cast<Uint16>(outer.w - cut);
+	middle.w = static_cast<Uint16>(middle.w - cut);
+	inner.w = static_cast<Uint16>(inner.w - cut);
+	FillOnScreen(outer, color_outer);
+	FillOnScreen(middle, color_middle);
+	FillOnScreen(inner, color_background);
+	if (text_image) {
+		SDL_Rect source;
+		SDL_Rect dest;
+		TextView(&source, &dest);
+		SDL_BlitSurface(text_image, &source, Screen, &dest);
+	}
 }
 
 void cDialog::GetOuterRect(SDL_Rect* out) const

@@ -38,6 +38,11 @@ public:
 	std::string GetText(bool clear_changed);
 
 	void GetOuterRect(SDL_Rect* out) const;
+	// The box as drawn on the screen: it ends at the screen's right edge, and
+	// a text too long for it shows its end. source: the part of text_image
+	// shown; dest: where (screen coordinates).
+	void TextView(SDL_Rect* source, SDL_Rect* dest) const;
+	void GetShownOuterRect(SDL_Rect* out) const;
 	void SetOuterBorder(Uint8 size);
 	void SetMiddleBorder(Uint8 size);
 	void SetInnerMargin(Uint8 size);
@@ -59,6 +64,8 @@ private:
 	// Width and height of the text area: the text, at least min_width x 26.
 	int AreaWidth() const;
 	int AreaHeight() const;
+	// The text area's width as drawn: cut at the screen's right edge.
+	int ShownAreaWidth() const;
 	// One key press or pad button of the editing loop; true when it changed the box.
 	bool HandleEditEvent(bool* done, const std::string& kept_text, int kept_number);
 	void ClampNumber();

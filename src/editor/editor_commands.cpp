@@ -69,6 +69,18 @@ std::string NewLevelPath(const std::string& name)
 	return path;
 }
 
+bool LevelFileTaken(const std::string& path, const std::string& own)
+{
+	if (!PathExists(path)) {
+		return false;
+	}
+	struct stat a;
+	struct stat b;
+	const bool same = path == own || (stat(path.c_str(), &a) == 0 && stat(own.c_str(), &b) == 0 &&
+	                                  a.st_dev == b.st_dev && a.st_ino == b.st_ino);
+	return !same;
+}
+
 void EditorNewLevel()
 {
 	if (Screen) {
@@ -95,9 +107,10 @@ void EditorNewLevel()
 	}
 	if (pLevel->New(path)) {
 		ShowMessage("Created " + path, 64.0);
-	} else {
+	} else if (PathExists(path)) {
 		ShowMessage("Level already exist " + path, 64.0);
 	}
+	// Otherwise the level said on the screen why it was not created.
 }
 
 void EditorLoadLevel()

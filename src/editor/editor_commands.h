@@ -33,4 +33,8 @@ bool IsPlainLevelName(const std::string& name, std::string* why);
 // holds none, the level directory and "/" put in front when it holds none.
 std::string NewLevelPath(const std::string& name);
 
+// Another file than `own` lies at path (a dangling link counts too): a new
+// name for the level that would take its place.
+bool LevelFileTaken(const std::string& path, const std::string& own);
+
 #endif

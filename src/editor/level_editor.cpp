@@ -518,6 +518,27 @@ void cLevelEditor::Draw(SDL_Surface* target)
 	FillRect(target, menu_rect.x, menu_rect.y, menu_rect.w, menu_rect.h, 40, 100, 50);
 	FillRect(target, menu_rect.x, menu_rect.y, 10, menu_rect.h, 0, 0, 130);
 
+	// The panel's entries, then the bar in front of them: where the bar is
+	// out, it takes the clicks too.
+	for (cEditorMenuEntry* entry : menu_entries) {
+		if (entry->rect.x == 0) {
+			continue;
+		}
+		if (entry->link == MENULINK_SEPARATOR) {
+			const int y = menu_rect.y + entry->y_offset + entry->height / 2 + 5;
+			boxRGBA(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
+			        RectCoord(y), 200, 200, 200, 255);
+			continue;
+		}
+		Blit(entry->image_shadow, target, entry->rect.x + 1, entry->rect.y + 1);
+		Blit(entry->state == MENUSTATE_HOVER ? entry->image_hover : entry->image, target, entry->rect.x,
+		     entry->rect.y);
+		if (entry->state == MENUSTATE_ACTIVE) {
+			boxRGBA(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
+			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0, 255);
+		}
+	}
+
 	if (item_count != 0) {
 		FillRect(target, bar_rect.x, bar_rect.y, bar_rect.w, bar_rect.h, 0, 0, 0);
 		FillRect(target, bar_rect.x, bar_rect.y, bar_rect.w, 10, 130, 0, 0);
@@ -552,26 +573,14 @@ void cLevelEditor::Draw(SDL_Surface* target)
 			arrow->pressed = false;
 			item_scroll += (i == 0 ? 8.0 : -8.0) * speed;
 			item_scroll = std::max(-kItemScrollLimit, std::min(kItemScrollLimit, item_scroll));
+			if (i == 1 && !items.empty()) {
+				// The right arrow stops with the last item at the right end
+				// of the span where items show.
+				const int last_home = static_cast<int>(items.size() - 1) * 80 + 30;
+				const double stop = std::min(0, bar_rect.w - items.back()->rect.w - 27 - last_home);
+				item_scroll = std::max(item_scroll, stop);
+			}
 			LayoutItems();
-		}
-	}
-
-	for (cEditorMenuEntry* entry : menu_entries) {
-		if (entry->rect.x == 0) {
-			continue;
-		}
-		if (entry->link == MENULINK_SEPARATOR) {
-			const int y = menu_rect.y + entry->y_offset + entry->height / 2 + 5;
-			boxRGBA(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
-			        RectCoord(y), 200, 200, 200, 255);
-			continue;
-		}
-		Blit(entry->image_shadow, target, entry->rect.x + 1, entry->rect.y + 1);
-		Blit(entry->state == MENUSTATE_HOVER ? entry->image_hover : entry->image, target, entry->rect.x,
-		     entry->rect.y);
-		if (entry->state == MENUSTATE_ACTIVE) {
-			boxRGBA(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
-			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0, 255);
 		}
 	}
 }

@@ -227,7 +227,7 @@ void EditorShowSettings()
 			if (box) {
 				if (cursor->left_pressed) {
 					box->Edit();
-					cursor->left_pressed = false;
+					cursor->ReleaseButtons();
 				}
 			} else if (RectIntersect(&cursor->rect, &back->rect)) {
 				if (Screen) {
@@ -301,21 +301,6 @@ void EditorShowSettings()
 
 	// An edit that ended the screen (the window closed inside it) counts too.
 	TakeColors(list, index, colors);
-	cDialog* name_box = list->Get(index[BOX_NAME]);
-	if (name_box && name_box->IsChanged()) {
-		const std::string name = name_box->GetText(true);
-		if (name != first_name) {
-			std::string why;
-			if (IsPlainLevelName(name, &why)) {
-				level->Rename(name);
-				if (pDebugDisplay) {
-					pDebugDisplay->counter = 0.0;
-				}
-			} else {
-				ShowMessage("Level name " + name + " refused : " + why, 64.0);
-			}
-		}
-	}
 	cDialog* music_box = list->Get(index[BOX_MUSIC]);
 	level->SetMusic(music_box ? music_box->GetText(false) : first_music);
 	background->SetColor1(cColor(colors[0], colors[1], colors[2], 255));
@@ -325,6 +310,31 @@ void EditorShowSettings()
 	cDialog* type_box = list->Get(index[BOX_TYPE]);
 	background->SetType(type_box ? type_box->GetNumber(false) : background->image_type);
 
+	// The rename comes last: the file it writes holds every edit of the
+	// screen. A name without ".txt" gets it, as a new level's does; the name
+	// of another level's file is refused, and nothing is written or deleted.
+	cDialog* name_box = list->Get(index[BOX_NAME]);
+	if (name_box && name_box->IsChanged()) {
+		const std::string name = name_box->GetText(true);
+		if (name != first_name) {
+			std::string why;
+			const std::string path = IsPlainLevelName(name, &why) ? NewLevelPath(name) : std::string();
+			if (path.empty()) {
+				ShowMessage("Level name " + name + " refused : " + why, 64.0);
+			} else if (path == level->levelfile) {
+				// The name it has: nothing to rename.
+			} else if (LevelFileTaken(path, level->levelfile)) {
+				ShowMessage("Level name " + path.substr(path.find_last_of('/') + 1) + " refused : that level exists",
+				            64.0);
+			} else if (level->Rename(path) && pDebugDisplay) {
+				// A failed rename leaves its reason on the screen.
+				pDebugDisplay->counter = 0.0;
+			}
+		}
+	}
+
+	// The press that left the screen is taken with it.
+	cursor->ReleaseButtons();
 	CameraX = saved_camera_x;
 	CameraY = saved_camera_y;
 	EditorEnabled = saved_editor;

@@ -12,7 +12,22 @@ cMouseCursor::cMouseCursor(double x, double y)
 {
 }
 
-cMouseCursor::~cMouseCursor() {}
+cMouseCursor::~cMouseCursor()
+{
+	if (readout_image) {
+		SDL_FreeSurface(readout_image);
+	}
+	if (readout_shadow) {
+		SDL_FreeSurface(readout_shadow);
+	}
+}
+
+void cMouseCursor::ReleaseButtons()
+{
+	left_pressed = false;
+	right_pressed = false;
+	middle_pressed = false;
+}
 
 void cMouseCursor::UpdatePosition()
 {
@@ -53,9 +68,13 @@ void cMouseCursor::Update()
 			    collision_kind == COLLIDE_SCROLLER) {
 				DrawRect();
 			}
+			DrawReadout();
 			BlitAtMouse(image);
-		} else if (!selected_object || !pPreferences || !pPreferences->Hide_Mousecursor_automatically) {
-			BlitAtMouse(image);
+		} else {
+			DrawReadout();
+			if (!selected_object || !pPreferences || !pPreferences->Hide_Mousecursor_automatically) {
+				BlitAtMouse(image);
+			}
 		}
 	}
 }

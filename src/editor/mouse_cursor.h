@@ -28,6 +28,14 @@ public:
 	// Camera-drag mode: the level scrolls under the pointer.
 	void ScrollCamera(Sint16 dx, Sint16 dy);
 
+	// A screen, box or menu that ends on a press takes the press with it:
+	// nothing in the level sees a button held from there. Its release, when
+	// it comes, only clears what is already clear.
+	void ReleaseButtons();
+	// Keeps the object's start and current position inside the positions a
+	// level file can hold, its whole rectangle included.
+	static void KeepInsideLevel(cSprite* object);
+
 	// The mouse lies in the rectangle, edges included.
 	bool IsMouseInRect(const SDL_Rect* r) const;
 	// Draws the pointer (in the menus, and in level mode).
@@ -65,6 +73,19 @@ public:
 	int doubleclick_index = -1;
 	// The level generation the held objects belong to.
 	unsigned int held_generation = 0;
+	// The selected object's "X : Y :" position readout: its text for this
+	// frame (empty for none), drawn with the pointer in front of the editor,
+	// and where it was drawn last, inside the screen.
+	std::string readout;
+	SDL_Rect readout_rect = {0, 0, 0, 0};
+
+private:
+	void DrawReadout();
+	std::string readout_shown;
+	SDL_Surface* readout_image = nullptr;
+	SDL_Surface* readout_shadow = nullptr;
+
+public:
 };
 
 extern cMouseCursor* pMouseCursor;

@@ -2,6 +2,7 @@
 // dragging, deleting, copying and the camera drag.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/collision.h"
@@ -13,6 +14,7 @@
 #include "enemies/skwib.h"
 #include "hud/debug_display.h"
 #include "level/copy_sprite.h"
+#include "level/level.h"
 #include "level/level_exit.h"
 #include "objects/player.h"
 #include "platform/framerate.h"
@@ -86,23 +88,6 @@ void FillLine(int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
 	SDL_FillRect(Screen, &line, SDL_MapRGB(Screen->format, r, g, b));
 }
 
-void BlitText(const char* text, const SDL_Color& color, int x, int y)
-{
-	if (!FontSmall || !Screen) {
-		return;
-	}
-	SDL_Surface* image = TTF_RenderText_Blended(FontSmall, text, color);
-	if (!image) {
-		return;
-	}
-	SDL_Rect dest;
-	dest.x = RectCoord(x);
-	dest.y = RectCoord(y);
-	dest.w = dest.h = 0;
-	SDL_BlitSurface(image, nullptr, Screen, &dest);
-	SDL_FreeSurface(image);
-}
-
 }  // namespace
 
 bool cMouseCursor::IsLevelObject(const cSprite* object)
@@ -156,6 +141,10 @@ int cMouseCursor::CollisionCheck(double x, double y)
 	cLevelEditor* editor = pLevelEditor;
 
 	if (EditorEnabled && editor) {
+		// While the bar is out or sliding, its whole place is the bar's: the
+		// panel and its entries beneath it are out of reach there.
+		const bool on_bar = !editor->items.empty() && editor->bar_rect.y < ScreenH() - 10 &&
+		                    Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point);
 		if (!selected_object) {
 			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
 				for (size_t i = 0; i < editor->items.size(); ++i) {
@@ -178,7 +167,7 @@ int cMouseCursor::CollisionCheck(double x, double y)
 					test.y = entry->rect.y;
 					test.w = static_cast<Uint16>(editor->menu_rect.w > 22 ? editor->menu_rect.w - 22 : 0);
 					test.h = entry->rect.h;
-					if (Holds(Shifted(test, cam_x, cam_y), &point)) {
+					if (!on_bar && Holds(Shifted(test, cam_x, cam_y), &point)) {
 						collision_kind = COLLIDE_EDITOR_MENU;
 						collision_index = static_cast<int>(i);
 						select_rect = test;
@@ -194,7 +183,7 @@ int cMouseCursor::CollisionCheck(double x, double y)
 				}
 			}
 		}
-		if (Holds(Shifted(editor->menu_rect, cam_x, cam_y), &point)) {
+		if (!on_bar && Holds(Shifted(editor->menu_rect, cam_x, cam_y), &point)) {
 			collision_kind = COLLIDE_NONE;
 			collision_index = 0;
 			editor->menu_timer = 96.0;
@@ -330,6 +319,7 @@ std::string cMouseCursor::HoverName() const
 
 void cMouseCursor::EditorUpdate()
 {
+	readout.clear();
 	ForgetStaleObjects();
 	if (CollisionCheck(posx, posy) == 1) {
 		if (!left_pressed) {
@@ -375,6 +365,7 @@ void cMouseCursor::EditorUpdate()
 			grab_x = copy->rect.w / 2;
 			grab_y = copy->rect.h / 2;
 			copy->SetPos(posx, posy);
+			KeepInsideLevel(copy);
 			selected_object = copy;
 			held_generation = LevelGeneration;
 		} else if (selected_object && !left_pressed) {
@@ -394,6 +385,9 @@ void cMouseCursor::EditorUpdate()
 					// The command may rebuild the panel or unload the level:
 					// nothing of the entry is read after it.
 					callback();
+					// What it opened (a screen, a text box, the map) took the
+					// presses made in it, the one that left it too.
+					ReleaseButtons();
 				}
 				return;
 			}
@@ -418,7 +412,7 @@ void cMouseCursor::EditorUpdate()
 			name = box->identifier;
 			if (left_pressed) {
 				box->Edit();
-				left_pressed = false;
+				ReleaseButtons();
 			}
 		}
 	}
@@ -434,10 +428,10 @@ void cMouseCursor::EditorUpdate()
 				grab_y = static_cast<int>(posy - obj->posy);
 			}
 		}
+		// Drawn with the pointer, in front of the panel and the bar.
 		char text[64];
 		snprintf(text, sizeof(text), "X : %d  Y : %d", static_cast<int>(obj->posx), static_cast<int>(obj->posy));
-		BlitText(text, ColorBlack, MouseX + 20, MouseY + 35);
-		BlitText(text, ColorWhite, MouseX + 18, MouseY + 33);
+		readout = text;
 	}
 
 	if (pDebugDisplay && pDebugDisplay->counter <= 0.0) {
@@ -458,6 +452,7 @@ void cMouseCursor::UpdateSelected()
 		const double y = posy - grab_y;
 		obj->posx = obj->start_posx = x;
 		obj->posy = obj->start_posy = y;
+		KeepInsideLevel(obj);
 		return;
 	}
 	select_rect.x = RectCoord(obj->start_posx - CameraX);
@@ -539,7 +534,9 @@ void cMouseCursor::CopyObject(cSprite* source, double x, double y)
 	if (!AddToItsArray(copy)) {
 		printf("MouseCursor CopyObject unknown Array : %d\n", copy->array);
 		delete copy;
+		return;
 	}
+	KeepInsideLevel(copy);
 }
 
 void cMouseCursor::ScrollCamera(Sint16 dx, Sint16 dy)
@@ -623,4 +620,75 @@ void cMouseCursor::DrawRect()
 	FillLine(x, y, 1, h, r, g, b);
 	FillLine(x + w, y, 1, h + 1, r, g, b);
 	FillLine(x + w + 1, y, 1, h + 1, 128, 128, 128);
+}
+
+// Below right of the pointer, where the pointer's picture leaves it room; on
+// the other side of the pointer where that would cross the screen's right or
+// bottom edge; and always inside the screen.
+void cMouseCursor::DrawReadout()
+{
+	if (!EditorEnabled || readout.empty() || !Screen || !FontSmall) {
+		readout_rect.w = readout_rect.h = 0;
+		return;
+	}
+	if (readout != readout_shown || !readout_image) {
+		if (readout_image) {
+			SDL_FreeSurface(readout_image);
+		}
+		if (readout_shadow) {
+			SDL_FreeSurface(readout_shadow);
+		}
+		readout_image = TTF_RenderText_Blended(FontSmall, readout.c_str(), ColorWhite);
+		readout_shadow = TTF_RenderText_Blended(FontSmall, readout.c_str(), ColorBlack);
+		readout_shown = readout;
+	}
+	if (!readout_image) {
+		return;
+	}
+	const int shadow = 2;
+	const int w = readout_image->w + shadow;
+	const int h = readout_image->h + shadow;
+	int x = MouseX + 18;
+	int y = MouseY + 33;
+	if (x + w > Screen->w) {
+		x = MouseX - 4 - w;
+	}
+	if (y + h > Screen->h) {
+		y = MouseY - 4 - h;
+	}
+	x = std::max(0, std::min(x, Screen->w - w));
+	y = std::max(0, std::min(y, Screen->h - h));
+	SDL_Rect dest = {RectCoord(x + shadow), RectCoord(y + shadow), 0, 0};
+	if (readout_shadow) {
+		SDL_BlitSurface(readout_shadow, nullptr, Screen, &dest);
+	}
+	dest = {RectCoord(x), RectCoord(y), 0, 0};
+	SDL_BlitSurface(readout_image, nullptr, Screen, &dest);
+	readout_rect = {RectCoord(x), RectCoord(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+}
+
+void cMouseCursor::KeepInsideLevel(cSprite* object)
+{
+	if (!object) {
+		return;
+	}
+	const double w = object->rect.w;
+	const double h = object->rect.h;
+	auto keep = [](double v, double size) {
+		// NaN too goes to the low edge.
+		if (!(v >= kLevelPositionMin)) {
+			return kLevelPositionMin;
+		}
+		return std::min(v, kLevelPositionMax - size);
+	};
+	const double x = keep(object->posx, w);
+	const double y = keep(object->posy, h);
+	object->start_posx = keep(object->start_posx, w);
+	object->start_posy = keep(object->start_posy, h);
+	if (x != object->posx || y != object->posy) {
+		object->posx = x;
+		object->posy = y;
+		// Picked where it is now shown.
+		object->MoveRectTo(x, y);
+	}
 }

@@ -72,7 +72,8 @@ void cDebugDisplay::Update()
 		// The same text again is shown from the images it already has.
 		if (text != last_text) {
 			last_text = text;
-			RenderText(Font, MessageShownText(text), ColorWhite);
+			RenderLines(Font, MessageLines(Font, MessageShownText(text), HudScreenW() - 2 * HUD_MARGIN - HUD_SHADOW),
+			            ColorWhite);
 		}
 		// Centred 10 pixels left of the middle, but never over an edge while
 		// the message fits between the margins.
@@ -86,7 +87,13 @@ void cDebugDisplay::Update()
 			x = HUD_MARGIN;
 		}
 		posx = x;
-		Draw(Screen);
+		// In the editor it is drawn in front of the panel and the bar, once
+		// they are drawn.
+		if (EditorEnabled) {
+			draw_in_front = true;
+		} else {
+			Draw(Screen);
+		}
 	} else if (text != last_text) {
 		// A text written without a counter is dropped.
 		text = "empty";
@@ -94,6 +101,49 @@ void cDebugDisplay::Update()
 		ReplaceSurface(image, nullptr);
 		ReplaceSurface(shadow, nullptr);
 	}
+}
+
+void cDebugDisplay::DrawInFront()
+{
+	if (draw_in_front) {
+		draw_in_front = false;
+		Draw(Screen);
+	}
+}
+
+std::vector<std::string> MessageLines(TTF_Font* font, const std::string& text, int width)
+{
+	int w = 0;
+	if (!font || TTF_SizeText(font, text.c_str(), &w, nullptr) != 0 || w <= width) {
+		return {text};
+	}
+	// Word by word: a line takes the words that fit; a word wider than a
+	// whole line stands alone.
+	std::vector<std::string> lines;
+	std::string line;
+	size_t start = 0;
+	while (start <= text.size()) {
+		size_t end = text.find(' ', start);
+		if (end == std::string::npos) {
+			end = text.size();
+		}
+		const std::string word = text.substr(start, end - start);
+		start = end + 1;
+		if (word.empty()) {
+			continue;
+		}
+		const std::string longer = line.empty() ? word : line + " " + word;
+		if (!line.empty() && (TTF_SizeText(font, longer.c_str(), &w, nullptr) != 0 || w > width)) {
+			lines.push_back(line);
+			line = word;
+		} else {
+			line = longer;
+		}
+	}
+	if (!line.empty() || lines.empty()) {
+		lines.push_back(line);
+	}
+	return lines;
 }
 
 void cDebugDisplay::DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y, const SDL_Rect* clip)

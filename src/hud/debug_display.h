@@ -12,6 +12,10 @@
 // glyph for them); one inside it shows as a blank.
 std::string MessageShownText(const std::string& text);
 
+// The message in lines no wider than width in that font: one line when it
+// fits, else broken between words.
+std::vector<std::string> MessageLines(TTF_Font* font, const std::string& text, int width);
+
 // The level name the debug panel shows: the level file without the level
 // directory in front and ".txt" behind, each cut only when it is there.
 std::string DebugLevelName(const std::string& levelfile, const std::string& level_dir);
@@ -28,8 +32,10 @@ public:
 	cDebugDisplay(double x = 0.0, double y = 0.0);
 	~cDebugDisplay() override;
 
-	// Counts down and draws the message.
+	// Counts down and draws the message; in the editor it is drawn by
+	// DrawInFront, over the panel and the bar.
 	void Update() override;
+	void DrawInFront();
 	// The debug panel, once a frame while GameDebug is on; levelfile is the
 	// loaded level's file.
 	void DrawDebugInfo(const std::string& levelfile);
@@ -46,6 +52,8 @@ public:
 	double counter;
 	// Where the last panel was drawn: its box, its kind frame and every line
 	// (the "FPS" one last), each as far as it shows. Empty when none was.
+	// Update counted the message down in the editor: DrawInFront draws it.
+	bool draw_in_front = false;
 	SDL_Rect panel_box;
 	SDL_Rect panel_frame;
 	std::vector<SDL_Rect> panel_lines;

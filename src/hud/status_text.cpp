@@ -1,5 +1,8 @@
 #include "hud/status_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/globals.h"
 #include "platform/preferences.h"
 #include "platform/video.h"
@@ -197,6 +200,63 @@ void cStatusText::RenderText(TTF_Font* font, const std::string& text, SDL_Color 
 {
 	ReplaceSurface(image, RenderHudText(font, text, color));
 	ReplaceSurface(shadow, RenderHudText(font, text, ColorBlack));
+	Prepare();
+	rect.w = image ? image->w : 0;
+	rect.h = image ? image->h : 0;
+}
+
+// Lines rendered one by one, stacked into one surface of the form a blended
+// text has (32 bits with alpha), so that it is drawn as any other text.
+static SDL_Surface* RenderStacked(TTF_Font* font, const std::vector<std::string>& lines, SDL_Color color)
+{
+	if (!font || lines.empty()) {
+		return nullptr;
+	}
+	const int line_h = TTF_FontLineSkip(font);
+	std::vector<SDL_Surface*> parts;
+	int w = 0;
+	for (const std::string& line : lines) {
+		SDL_Surface* part = RenderHudText(font, line, color);
+		if (part) {
+			w = std::max(w, part->w);
+		}
+		parts.push_back(part);
+	}
+	SDL_Surface* out = nullptr;
+	if (w > 0 && line_h > 0) {
+		out = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, w, line_h * static_cast<int>(parts.size()), 32,
+		                           0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+	}
+	if (out) {
+		SDL_FillRect(out, nullptr, 0);
+		for (size_t i = 0; i < parts.size(); ++i) {
+			const SDL_Surface* part = parts[i];
+			if (!part || part->format->BytesPerPixel != 4) {
+				continue;
+			}
+			const int rows = std::min(part->h, line_h);
+			for (int y = 0; y < rows; ++y) {
+				memcpy(static_cast<Uint8*>(out->pixels) + (static_cast<int>(i) * line_h + y) * out->pitch,
+				       static_cast<const Uint8*>(part->pixels) + y * part->pitch, static_cast<size_t>(part->w) * 4);
+			}
+		}
+	}
+	for (SDL_Surface* part : parts) {
+		if (part) {
+			SDL_FreeSurface(part);
+		}
+	}
+	return out;
+}
+
+void cStatusText::RenderLines(TTF_Font* font, const std::vector<std::string>& lines, SDL_Color color)
+{
+	if (lines.size() == 1) {
+		RenderText(font, lines[0], color);
+		return;
+	}
+	ReplaceSurface(image, RenderStacked(font, lines, color));
+	ReplaceSurface(shadow, RenderStacked(font, lines, ColorBlack));
 	Prepare();
 	rect.w = image ? image->w : 0;
 	rect.h = image ? image->h : 0;

@@ -32,6 +32,8 @@ public:
 
 	// Renders text into image (colour) and shadow (black), freeing the old ones.
 	void RenderText(TTF_Font* font, const std::string& text, SDL_Color color);
+	// The same for lines one under the other, each starting at the left.
+	void RenderLines(TTF_Font* font, const std::vector<std::string>& lines, SDL_Color color);
 
 	SDL_Surface* shadow;
 

@@ -250,7 +250,7 @@ bool cLevel::Save()
 {
 	const std::string name = GetLevelname(false, false);
 	if (!MayWrite(levelfile)) {
-		ShowMessage("Level " + name + " not saved", 80.0);
+		ShowMessage("Level " + name + " not saved : it is not inside the level directory", 80.0);
 		return false;
 	}
 	if (WouldCutItsFile(levelfile)) {
@@ -264,7 +264,7 @@ bool cLevel::Save()
 	std::string error;
 	if (!WriteFileReplacing(levelfile, WriteText(), &error)) {
 		printf("Error : Level %s could not be saved\nReason : %s\n", levelfile.c_str(), error.c_str());
-		ShowMessage("Level " + name + " not saved", 80.0);
+		ShowMessage("Level " + name + " not saved : " + error, 80.0);
 		return false;
 	}
 
@@ -287,6 +287,13 @@ bool cLevel::Rename(std::string name)
 		return false;
 	}
 
+	// Another level's file is never written over.
+	if (PathExists(path) && (levelfile.empty() || !SameFile(levelfile, path))) {
+		printf("Error : Level %s could not be renamed\nReason : the level %s exists\n", levelfile.c_str(),
+		       path.c_str());
+		return false;
+	}
+
 	// The new file is written first; the old one goes only once that worked.
 	const std::string old_path = levelfile;
 	levelfile = path;
@@ -303,23 +310,38 @@ bool cLevel::Rename(std::string name)
 
 bool cLevel::New(std::string path)
 {
-	// A refused name leaves the running level alone.
+	std::string name = path.substr(path.find_last_of('/') + 1);
+	if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) {
+		name.erase(name.size() - 4);
+	}
+	// A refused name leaves the running level alone, and says why on the screen.
 	if (!IsInsideLevelDir(path)) {
 		printf("Error : Level %s is not inside the level directory %s\n", path.c_str(), LevelDir().c_str());
+		ShowMessage("Level " + name + " not created : it is not inside the level directory", 80.0);
 		return false;
 	}
 	if (!MayWrite(path)) {
+		ShowMessage("Level " + name + " not created : it is not inside the level directory", 80.0);
+		return false;
+	}
+	if (PathExists(path)) {
+		printf("New Level Error : Level already exists ( %s )\n", path.c_str());
+		return false;
+	}
+	// The new file must be writable before the edited level is let go of: a
+	// first file holding only the version line is written in its place.
+	std::string error;
+	if (!WriteFileReplacing(path, "Levelengine_version 1\n", &error)) {
+		printf("Error : Level %s could not be created\nReason : %s\n", path.c_str(), error.c_str());
+		ShowMessage("Level " + name + " not created : " + error, 80.0);
 		return false;
 	}
 
 	Unload();
 
-	if (PathExists(path)) {
-		printf("New Level Error : Level already exists ( %s )\n", path.c_str());
-		return false;
-	}
 	levelfile = path;
 	if (!Save()) {
+		DeleteFile(path);
 		levelfile.clear();
 		return false;
 	}

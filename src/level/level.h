@@ -10,6 +10,11 @@
 
 class cBackground;
 
+// The positions a level file can hold (game coordinates): the reader refuses
+// an object whose rectangle reaches past them.
+const double kLevelPositionMin = -32768.0;
+const double kLevelPositionMax = 32767.0;
+
 enum LevelDrawMode {
 	LEVELDRAW_NORMAL = 0,
 	LEVELDRAW_UPDATE = 1,

@@ -603,8 +603,8 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 		ObjectList& list = *lists[i];
 		for (size_t k = before[i]; k < list.size();) {
 			cSprite* obj = list[k];
-			if (obj->posx >= -32768.0 && obj->posx + obj->rect.w <= 32767.0 && obj->posy >= -32768.0 &&
-			    obj->posy + obj->rect.h <= 32767.0) {
+			if (obj->posx >= kLevelPositionMin && obj->posx + obj->rect.w <= kLevelPositionMax &&
+			    obj->posy >= kLevelPositionMin && obj->posy + obj->rect.h <= kLevelPositionMax) {
 				++k;
 				continue;
 			}

@@ -15,10 +15,30 @@ static void SetError(std::string* error, int code)
 	}
 }
 
+// A file the user running the game may not write is not replaced, though the
+// rename beside it would succeed: its read-only mark is kept. Root may write
+// what any user may; a file without a single write bit is read-only to it too.
+static bool MayReplace(const std::string& path, std::string* error)
+{
+	struct stat target;
+	if (lstat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
+		return true;
+	}
+	const bool writable = geteuid() == 0 ? (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+	                                     : faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+	if (!writable && error) {
+		*error = "the file is read-only";
+	}
+	return writable;
+}
+
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* error)
 {
 	if (path.empty()) {
 		SetError(error, ENOENT);
+		return false;
+	}
+	if (!MayReplace(path, error)) {
 		return false;
 	}
 	std::string temp = path + ".XXXXXX";

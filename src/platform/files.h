@@ -9,7 +9,9 @@
 // file beside the target, which is then renamed over it, so a full disk or a
 // crash never leaves a half-written file. The new file gets the old one's
 // permissions (0644 for a new one). A target that is a link is replaced by
-// the file, never written through. On failure the old file is untouched, the
+// the file, never written through. A file the user may not write (no write
+// bit for them; for root, none at all) is refused with "the file is
+// read-only". On failure the old file is untouched, the
 // temporary file is removed and *error (when given) holds the reason.
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* error);
 

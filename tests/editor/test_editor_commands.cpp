@@ -2,7 +2,10 @@
 // clear, leaving the editor.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "app/input.h"
@@ -181,6 +184,79 @@ TEST_F(CommandsTest, EnterOverworldRunsTheMapAndSwitchesTheEditorOff)
 	EXPECT_EQ(EditorEnabled, 0);
 	EXPECT_EQ(GameMode, MODE_LEVEL);
 	EXPECT_FALSE(Quit);
+}
+
+}  // namespace
+
+namespace {
+
+// The disk takes nothing more while it lives: every write of a byte fails.
+class FullDisk {
+public:
+	FullDisk()
+	{
+		signal(SIGXFSZ, SIG_IGN);
+		getrlimit(RLIMIT_FSIZE, &saved_);
+		rlimit none = saved_;
+		none.rlim_cur = 0;
+		setrlimit(RLIMIT_FSIZE, &none);
+	}
+	~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+	rlimit saved_;
+};
+
+TEST_F(CommandsTest, NewLevelThatCannotBeWrittenKeepsTheEditedLevel)
+{
+	LoadEdited("data/levels/edited.txt");
+	{
+		// (What is printed cannot be captured into a file now.)
+		FullDisk full;
+		// The save fails first, and says why on the screen.
+		EditorSaveLevel();
+		EXPECT_EQ(ShownMessage(), "Level edited not saved : File too large");
+		Answer("castle");
+		EditorNewLevel();
+	}
+	EXPECT_EQ(ShownMessage(), "Level castle not created : File too large");
+	EXPECT_EQ(pLevel->levelfile, "data/levels/edited.txt");
+	EXPECT_EQ(ObjectCount(), 1u);
+	EXPECT_FALSE(FileExists("data/levels/castle.txt"));
+	EXPECT_EQ(ReadFile("data/levels/edited.txt"), kLevelWithTile);
+	EXPECT_EQ(system("test -z \"$(ls -A data/levels | grep -v edited.txt)\""), 0);
+
+	// With room again the same name works, and the level is the new one.
+	Answer("castle");
+	EditorNewLevel();
+	EXPECT_EQ(ShownMessage(), "Created data/levels/castle.txt");
+	EXPECT_EQ(ObjectCount(), 0u);
+	ASSERT_TRUE(pLevel->Load("data/levels/castle.txt"));
+}
+
+TEST_F(CommandsTest, AReadOnlyLevelFileIsNotReplaced)
+{
+	LoadEdited("data/levels/kept.txt");
+	ASSERT_EQ(chmod("data/levels/kept.txt", 0444), 0);
+	{
+		StdoutCapture out;
+		EditorSaveLevel();
+		EXPECT_NE(out.Text().find("Error : Level data/levels/kept.txt could not be saved\nReason : the file is "
+		                          "read-only\n"),
+		          std::string::npos)
+			<< out.Text();
+	}
+	EXPECT_EQ(ShownMessage(), "Level kept not saved : the file is read-only");
+	EXPECT_EQ(ReadFile("data/levels/kept.txt"), kLevelWithTile);
+	struct stat st;
+	ASSERT_EQ(stat("data/levels/kept.txt", &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0444u);
+	EXPECT_EQ(system("test -z \"$(ls -A data/levels | grep -v kept.txt)\""), 0);
+
+	// Writable again, it is saved.
+	ASSERT_EQ(chmod("data/levels/kept.txt", 0644), 0);
+	EditorSaveLevel();
+	EXPECT_EQ(ShownMessage(), "Level kept saved");
 }
 
 }  // namespace

@@ -402,6 +402,31 @@ TEST_F(EditorTest, ItemsShowOnlyInsideTheBarsSpanAndArrowsScrollThem)
 	EXPECT_EQ(editor->item_scroll, 0.0);
 }
 
+TEST_F(EditorTest, TheRightArrowStopsAtTheLastItem)
+{
+	for (int menu : {7, 2, 10}) {
+		SCOPED_TRACE(menu);
+		editor->LoadDefaultMenu(menu);
+		editor->bar_y = 120.0;
+		for (int i = 0; i < 400; ++i) {
+			editor->bar_timer = 96.0;
+			editor->scroller_right->pressed = true;
+			Frames(1);
+		}
+		// The last item in view at the right end of the bar's span.
+		const cEditorItem* last = editor->items.back();
+		EXPECT_TRUE(last->visible);
+		EXPECT_EQ(last->rect.x, 320 - last->rect.w - 27);
+		// Back to the first with the other arrow.
+		for (int i = 0; i < 400 && !editor->items.front()->visible; ++i) {
+			editor->bar_timer = 96.0;
+			editor->scroller_left->pressed = true;
+			Frames(1);
+		}
+		EXPECT_TRUE(editor->items.front()->visible);
+	}
+}
+
 TEST_F(EditorTest, EveryMenuRowCanBeReachedOnTheSmallScreen)
 {
 	editor->CreateMenu();

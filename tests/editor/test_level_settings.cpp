@@ -17,6 +17,7 @@
 #include "hud/debug_display.h"
 #include "level/background.h"
 #include "level/level.h"
+#include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "support/events.h"
@@ -216,6 +217,116 @@ TEST_F(SettingsTest, TheNameRenamesOnlyWhenItChanged)
 	EXPECT_TRUE(FileExists("data/levels/hills.txt"));
 	EXPECT_FALSE(FileExists("data/levels/meadow.txt"));
 	EXPECT_EQ(pDebugDisplay->counter, 0.0);
+}
+
+TEST_F(SettingsTest, ATakenNameIsRefusedAndNothingIsLost)
+{
+	WriteFile("data/levels/taken.txt", "Moon 5 5\n");
+	const size_t shown = std::string("meadow.txt").size();
+	for (const char* typed : {"taken.txt", "taken", "data/levels/taken.txt"}) {
+		SCOPED_TRACE(typed);
+		pDebugDisplay->counter = 0.0;
+		EditBox(0, Backspaces(shown), typed);
+		EXPECT_EQ(pLevel->levelfile, "data/levels/meadow.txt");
+		EXPECT_EQ(pDebugDisplay->text, "Level name taken.txt refused : that level exists");
+		EXPECT_GT(pDebugDisplay->counter, 0.0);
+		EXPECT_EQ(ReadFile("data/levels/taken.txt"), "Moon 5 5\n");
+		EXPECT_EQ(ReadFile("data/levels/meadow.txt"), kLevel);
+	}
+	// The level's own name without ".txt" is no rename at all.
+	EditBox(0, Backspaces(shown), "meadow");
+	EXPECT_EQ(pLevel->levelfile, "data/levels/meadow.txt");
+	EXPECT_EQ(ReadFile("data/levels/meadow.txt"), kLevel);
+	EXPECT_FALSE(FileExists("data/levels/meadow"));
+}
+
+// Two boxes edited in one visit of the screen: the clock that the value box
+// reads at each of its passes moves the pointer to the second box and
+// clicks it once the first edit is over, then types into it.
+namespace two_boxes {
+int stage = 0;
+int second_x = 0, second_y = 0;
+std::vector<SDLKey> second_keys;
+Uint32 ticks = 0;
+
+Uint32 Clock()
+{
+	if (stage == 0) {
+		// The first edit's events are taken: off to the second box.
+		stage = 1;
+		SDL_WarpMouse(static_cast<Uint16>(second_x), static_cast<Uint16>(second_y));
+		PushMouseButton(SDL_BUTTON_LEFT, true);
+	} else if (stage == 1 && pMouseCursor->left_pressed && SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0) {
+		// The second box is open.
+		stage = 2;
+		for (SDLKey key : second_keys) {
+			PushKey(key, true);
+		}
+		PushKey(SDLK_RETURN, true);
+		SDL_Event quit = {};
+		quit.type = SDL_QUIT;
+		SDL_PushEvent(&quit);
+	}
+	return ticks += 31;
+}
+}  // namespace two_boxes
+
+TEST_F(SettingsTest, ARenameWritesEveryEditOfTheScreenAndEndsInTxt)
+{
+	Uint32 (*saved_ticks)() = Framerate.GetTicks;
+	two_boxes::stage = 0;
+	two_boxes::second_x = L::boxes[2].x + 2;
+	two_boxes::second_y = L::boxes[2].y + 2;
+	two_boxes::second_keys = {SDLK_PAGEUP};
+	Framerate.GetTicks = two_boxes::Clock;
+	PointAt(L::boxes[0].x + 2, L::boxes[0].y + 2);
+	cursor->left_pressed = true;
+	for (SDLKey key : Backspaces(std::string("meadow.txt").size())) {
+		PushKey(key, true);
+	}
+	TypeText("hills");
+	PushKey(SDLK_RETURN, true);
+	EditorShowSettings();
+	Quit = false;
+	Framerate.GetTicks = saved_ticks;
+	EXPECT_EQ(two_boxes::stage, 2);
+
+	EXPECT_EQ(pLevel->levelfile, "data/levels/hills.txt");
+	EXPECT_EQ(pLevel->background->color_1.red, 20);
+	const std::string saved = ReadFile("data/levels/hills.txt");
+	EXPECT_NE(saved.find("Background_color_1 20 20 30\n"), std::string::npos) << saved;
+	EXPECT_FALSE(FileExists("data/levels/hills"));
+	EXPECT_FALSE(FileExists("data/levels/meadow.txt"));
+	// The load prompt, which always adds ".txt", finds it.
+	ASSERT_TRUE(pLevel->Load("data/levels/hills.txt"));
+	EXPECT_EQ(pLevel->background->color_1.red, 20);
+}
+
+TEST_F(SettingsTest, TheEndOfALongTextShowsInsideTheScreen)
+{
+	// The image box reaches near the right edge: a long name grows it past
+	// the edge while it is typed. (The screen keeps the camera at 0.)
+	CameraX = CameraY = 0.0;
+	const L::Box& b = L::boxes[8];
+	cDialog box(b.x, b.y, b.identifier, "game/background/a_very_long_picture_name_1.png", DIALOG_TEXT, 80,
+	            b.min_width);
+	ASSERT_NE(box.text_image, nullptr);
+	ASSERT_GT(b.x + box.text_image->w, 320);
+	SDL_Rect source;
+	SDL_Rect dest;
+	box.TextView(&source, &dest);
+	EXPECT_EQ(source.x + source.w, box.text_image->w);
+	EXPECT_GE(dest.x, b.x);
+	EXPECT_LE(dest.x + dest.w, 320 - 4);
+	SDL_Rect frame;
+	box.GetShownOuterRect(&frame);
+	EXPECT_LE(frame.x + frame.w, 320);
+	// A short text shows whole, from its start.
+	cDialog small(b.x, b.y, b.identifier, "a.png", DIALOG_TEXT, 80, b.min_width);
+	small.TextView(&source, &dest);
+	EXPECT_EQ(source.x, 0);
+	EXPECT_EQ(source.w, small.text_image->w);
+	EXPECT_EQ(dest.x, b.x);
 }
 
 TEST_F(SettingsTest, MusicAndImageAreWrittenBack)

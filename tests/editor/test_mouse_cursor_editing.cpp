@@ -4,7 +4,13 @@
 // played to the exit.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 #include "app/game.h"
@@ -111,6 +117,8 @@ protected:
 	{
 		cEditorMenuEntry* e = Entry(name);
 		ASSERT_NE(e, nullptr);
+		// The entries beneath the bar are the bar's while it is out.
+		WaitForTheBarToGo();
 		for (int i = 0; i < 80 && (e->rect.y < 14 || e->rect.y + e->rect.h > 226); ++i) {
 			PointAt(60, e->rect.y < 14 ? 2 : 237);
 			Frame();
@@ -118,6 +126,16 @@ protected:
 		PointAt(40, e->rect.y + e->rect.h / 2);
 		Frame();
 		ASSERT_EQ(cursor->collision_kind, COLLIDE_EDITOR_MENU) << name;
+	}
+
+	// Rests the pointer on the panel's blue strip at the top, away from the
+	// bar, until the bar has slid back in; the panel stays open meanwhile.
+	void WaitForTheBarToGo()
+	{
+		for (int i = 0; i < 400 && !editor->items.empty() && editor->bar_rect.y < 230; ++i) {
+			PointAt(5, 20);
+			Frame();
+		}
 	}
 
 	void Click()
@@ -313,6 +331,254 @@ TEST_F(MakeALevel, FromNewLevelToTheExit)
 	}
 	EXPECT_EQ(finished_levels, 1) << "hero " << pPlayer->posx << "," << pPlayer->posy << " exit " << exit_x
 	                              << " ground " << ground_y << " loaded " << pLevel->IsLoaded();
+}
+
+// A floor row along the screen's bottom with the camera at rest, the editor on.
+class EditAFloor : public MakeALevel {
+protected:
+	void SetUp() override
+	{
+		MakeALevel::SetUp();
+		std::string text = "Player 40 100\n";
+		for (int x = 0; x < 320; x += 32) {
+			text += "Sprite ground/green_1/ground/down.png " + std::to_string(x) + " 32 MASSIVE\n";
+		}
+		WriteFile("mylevels/floor.txt", text);
+		ASSERT_TRUE(pLevel->Load("mylevels/floor.txt"));
+		GameMode = MODE_LEVEL;
+		Frame();
+		Key(SDLK_F8);
+		ASSERT_EQ(EditorEnabled, 1);
+		CameraX = CameraY = 0.0;
+		Frame();
+	}
+
+	void TearDown() override
+	{
+		EditorEnabled = 0;
+		MakeALevel::TearDown();
+	}
+
+	// Where every tile starts.
+	std::vector<std::pair<double, double>> TilePlaces() const
+	{
+		std::vector<std::pair<double, double>> out;
+		for (const cSprite* s : MassiveObjects) {
+			if (s) {
+				out.push_back({s->start_posx, s->start_posy});
+			}
+		}
+		return out;
+	}
+};
+
+TEST_F(EditAFloor, BackInTheSettingsScreenLeavesTheFloorAlone)
+{
+	const auto before = TilePlaces();
+	ASSERT_EQ(before.size(), 10u);
+	// "Back" lies over the floor row: pressed there, the screen ends and the
+	// button is still held when the level goes on.
+	const cSettingsLayout::Label& back = cSettingsLayout::labels[6];
+	PointAt(back.x + 8, back.y + 10);
+	ASSERT_GE(MouseY, 208);
+	PushMouseButton(SDL_BUTTON_LEFT, true);
+	EditorShowSettings();
+	Frames(3);
+	PointAt(back.x - 30, back.y + 14);
+	Frames(3);
+	PushMouseButton(SDL_BUTTON_LEFT, false);
+	Frames(2);
+	EXPECT_EQ(TilePlaces(), before);
+
+	// A box's edit ended with its press still held elsewhere in the level
+	// likewise: the press that opened the box belongs to it.
+	PointAt(cSettingsLayout::boxes[2].x + 2, cSettingsLayout::boxes[2].y + 2);
+	cursor->rect.x = static_cast<Sint16>(MouseX);
+	cursor->rect.y = static_cast<Sint16>(MouseY);
+	cursor->left_pressed = true;
+	PushKey(SDLK_RETURN, true);
+	SDL_Event quit = {};
+	quit.type = SDL_QUIT;
+	SDL_PushEvent(&quit);
+	EditorShowSettings();
+	Quit = false;
+	PointAt(back.x, back.y + 14);
+	Frames(3);
+	EXPECT_EQ(TilePlaces(), before);
+	EXPECT_FALSE(cursor->left_pressed);
+}
+
+TEST_F(EditAFloor, AClickOnTheSlidingBarNeverReachesThePanelBeneath)
+{
+	const size_t objects = MassiveObjects.size();
+	// The panel scrolled down to its end; Special fills the bar.
+	PointAtEntry("Enter Overworld");
+	PointAtEntry("Special");
+	Click();
+	cEditorMenuEntry* clear = Entry("Clear Level");
+	ASSERT_NE(clear, nullptr);
+	// While the bar slides out over the entries below it, a click where
+	// "Clear Level" shows through the bar's place.
+	for (int i = 0; i < 20 && editor->bar_rect.y > clear->rect.y - 4; ++i) {
+		Frame();
+	}
+	ASSERT_LT(editor->bar_rect.y, clear->rect.y);
+	ASSERT_GT(editor->bar_rect.y, 240 - editor->bar_rect.h);
+	ASSERT_EQ(editor->menu_width, 150.0);
+	PointAt(40, clear->rect.y + clear->rect.h / 2);
+	Click();
+	EXPECT_EQ(MassiveObjects.size(), objects);
+	EXPECT_EQ(TilePlaces().size(), 10u);
+	EXPECT_NE(cursor->collision_kind, COLLIDE_EDITOR_MENU);
+
+	// Fully out, the bar's items take the clicks there too.
+	Frames(20);
+	ASSERT_EQ(editor->bar_rect.y, 240 - editor->bar_rect.h);
+	PointAt(40, clear->rect.y + clear->rect.h / 2);
+	Frame();
+	EXPECT_NE(cursor->collision_kind, COLLIDE_EDITOR_MENU);
+	Click();
+	EXPECT_EQ(TilePlaces().size(), 10u);
+}
+
+TEST_F(EditAFloor, EveryObjectStaysWhereALevelCanHoldIt)
+{
+	// Placed from the bar and dragged with the camera far right.
+	ChooseMenu("Ground Basic");
+	const SDL_Rect item = editor->items[1]->rect;
+	CameraX = 32500.0;
+	PointAt(item.x + 20, item.y + 20);
+	Frame();
+	PushMouseButton(SDL_BUTTON_LEFT, true);
+	Frame();
+	cSprite* placed = cursor->selected_object;
+	ASSERT_NE(placed, nullptr);
+	PointAt(300, 20);
+	Frame();
+	PushMouseButton(SDL_BUTTON_LEFT, false);
+	Frame();
+	EXPECT_LE(placed->start_posx + placed->rect.w, 32767.0);
+	EXPECT_LE(placed->start_posy + placed->rect.h, 32767.0);
+
+	// Copied and pasted after the camera went a hundred screens right.
+	WaitForTheBarToGo();
+	CameraX = CameraY = 0.0;
+	cSprite* tile = MassiveObjects[5];
+	PointAt(static_cast<int>(tile->posx) + 5, static_cast<int>(tile->posy) + 5);
+	Frame();
+	ASSERT_EQ(cursor->selected_object, tile);
+	PushKey(SDLK_c, true, KMOD_LCTRL);
+	Frame();
+	for (int i = 0; i < 110; ++i) {
+		Key(SDLK_n);
+	}
+	PointAt(300, 120);
+	PushKey(SDLK_v, true, KMOD_LCTRL);
+	Frame();
+	// And the keypad copies, one cell on from the pasted tile at the edge.
+	cSprite* pasted = MassiveObjects.back();
+	ASSERT_NE(pasted, tile);
+	EXPECT_LE(pasted->start_posx + pasted->rect.w, 32767.0);
+	CameraX = pasted->posx - 200.0;
+	CameraY = 0.0;
+	PointAt(static_cast<int>(pasted->posx - CameraX) + 5, static_cast<int>(pasted->posy - CameraY) + 5);
+	Frame();
+	ASSERT_EQ(cursor->selected_object, pasted);
+	cursor->middle_pressed = true;
+	Key(SDLK_KP6);
+	cursor->middle_pressed = false;
+	cSprite* stepped = MassiveObjects.back();
+	ASSERT_NE(stepped, pasted);
+	EXPECT_LE(stepped->start_posx + stepped->rect.w, 32767.0);
+
+	// Dragged off the top: the camera far up.
+	CameraX = 0.0;
+	cSprite* tile2 = MassiveObjects[6];
+	CameraY = 0.0;
+	PointAt(static_cast<int>(tile2->posx) + 5, static_cast<int>(tile2->posy) + 5);
+	Frame();
+	ASSERT_EQ(cursor->selected_object, tile2);
+	PushMouseButton(SDL_BUTTON_LEFT, true);
+	Frame();
+	CameraY = -33500.0;
+	PointAt(200, 100);
+	Frame();
+	PushMouseButton(SDL_BUTTON_LEFT, false);
+	Frame();
+	EXPECT_GE(tile2->start_posy, -32768.0);
+
+	// What the editor saved, the reader reads back whole.
+	const size_t count = Count(MassiveObjects);
+	Key(SDLK_s);
+	ASSERT_EQ(pDebugDisplay->text, "Level floor saved");
+	std::string printed;
+	{
+		StdoutCapture out;
+		EXPECT_TRUE(pLevel->Load("mylevels/floor.txt"));
+		printed = out.Text();
+	}
+	EXPECT_EQ(Count(MassiveObjects), count);
+	EXPECT_EQ(printed.find("lies outside the positions"), std::string::npos) << printed;
+}
+
+// White pixels of the screen inside the rectangle.
+int WhitePixels(int x, int y, int w, int h)
+{
+	const Uint16 white = static_cast<Uint16>(SDL_MapRGB(Screen->format, 255, 255, 255));
+	int n = 0;
+	for (int py = std::max(0, y); py < std::min(240, y + h); ++py) {
+		for (int px = std::max(0, x); px < std::min(320, x + w); ++px) {
+			n += ScreenPixel(px, py) == white;
+		}
+	}
+	return n;
+}
+
+TEST_F(EditAFloor, TextsShowInFrontOfThePanelAndBarAndInsideTheScreen)
+{
+	// The panel open; a message wide enough to reach into it.
+	PointAt(60, 100);
+	Frames(2);
+	ASSERT_EQ(editor->menu_width, 150.0);
+	PointAt(200, 100);
+	ShowMessage("Mmmmmmmmmmmmmmm", 64.0);
+	Frame();
+	const cDebugDisplay* message = pDebugDisplay;
+	ASSERT_NE(message->image, nullptr);
+	ASSERT_LT(message->posx, 140.0);
+	EXPECT_GT(WhitePixels(static_cast<int>(message->posx), static_cast<int>(message->posy),
+	                      150 - static_cast<int>(message->posx), message->image->h),
+	          20);
+
+	// A long refusal is laid out in lines inside the screen's margins.
+	ShowMessage("Level name abcdefghijklmnopqrstuvwxyz.txt refused : it holds a path separator", 64.0);
+	Frame();
+	ASSERT_NE(message->image, nullptr);
+	EXPECT_GE(message->posx, 0.0);
+	EXPECT_LE(message->posx + message->image->w, 320.0);
+	EXPECT_LE(message->posy + message->image->h, 240.0);
+	EXPECT_GE(message->image->h, 2 * TTF_FontLineSkip(Font) - 4);
+
+	// The position readout by the screen's right and bottom edges stays on
+	// the screen.
+	ShowMessage("", 0.0);
+	for (const SDL_Rect& at : {SDL_Rect{300, 225, 0, 0}, SDL_Rect{312, 100, 0, 0}, SDL_Rect{200, 236, 0, 0}}) {
+		SCOPED_TRACE(at.x);
+		cSprite* tile = MassiveObjects[at.x / 32];
+		PlaceSprite(tile, at.x - 10, at.y - 10, 32, 32);
+		tile->start_posx = tile->posx;
+		tile->start_posy = tile->posy;
+		PointAt(at.x, at.y);
+		Frames(2);
+		ASSERT_EQ(cursor->selected_object, tile);
+		const SDL_Rect r = cursor->readout_rect;
+		EXPECT_GT(r.w, 40);
+		EXPECT_GE(r.x, 0);
+		EXPECT_GE(r.y, 0);
+		EXPECT_LE(r.x + r.w, 320);
+		EXPECT_LE(r.y + r.h, 240);
+		EXPECT_GT(WhitePixels(r.x, r.y, r.w, r.h), 20);
+	}
 }
 
 }  // namespace

@@ -314,7 +314,20 @@ TEST_F(LevelTest, FailedSaveSaysSo)
 	StdoutCapture out;
 	EXPECT_FALSE(pLevel->Save());
 	EXPECT_EQ(out.Text().rfind("Error : ", 0), 0u);
-	EXPECT_EQ(pDebugDisplay->text, "Level nodir/forest not saved");
+	EXPECT_EQ(pDebugDisplay->text, "Level nodir/forest not saved : it is not inside the level directory");
+}
+
+TEST_F(LevelTest, RenameNeverWritesOverAnotherLevel)
+{
+	ASSERT_TRUE(LoadText("forest", "Moon 1 2\n"));
+	WriteFile("data/levels/castle.txt", "Moon 9 9\n");
+	StdoutCapture out;
+	EXPECT_FALSE(pLevel->Rename("castle.txt"));
+	const std::string text = out.Text();
+	EXPECT_NE(text.find("Reason : the level data/levels/castle.txt exists\n"), std::string::npos) << text;
+	EXPECT_EQ(pLevel->levelfile, "data/levels/forest.txt");
+	EXPECT_EQ(ReadFile("data/levels/castle.txt"), "Moon 9 9\n");
+	EXPECT_NE(ReadFile("data/levels/forest.txt").find("Moon 1 2\n"), std::string::npos);
 }
 
 TEST_F(LevelTest, RenameWritesTheNewFileBeforeDeletingTheOld)
@@ -361,7 +374,9 @@ TEST_F(LevelTest, NewRefusesWhatExistsAndReportsAFailedWrite)
 		StdoutCapture out;
 		EXPECT_FALSE(pLevel->New("data/levels/forest.txt"));
 		EXPECT_EQ(out.Text(), "New Level Error : Level already exists ( data/levels/forest.txt )\n");
-		EXPECT_FALSE(pLevel->IsLoaded());
+		// Refused before anything is unloaded: the edited level stays.
+		EXPECT_TRUE(pLevel->IsLoaded());
+		EXPECT_EQ(ActiveObjects.size(), 1u);
 		EXPECT_EQ(ReadFile("data/levels/forest.txt"), "Moon 1 2\n");
 	}
 	// A link to nowhere exists too: writing through it would create its target.
@@ -374,7 +389,8 @@ TEST_F(LevelTest, NewRefusesWhatExistsAndReportsAFailedWrite)
 		const std::string text = out.Text();
 		EXPECT_EQ(text.rfind("Error : ", 0), 0u) << text;
 		EXPECT_EQ(text.find("Succesfully"), std::string::npos) << text;
-		EXPECT_FALSE(pLevel->IsLoaded());
+		EXPECT_TRUE(pLevel->IsLoaded());
+		EXPECT_EQ(ActiveObjects.size(), 1u);
 	}
 }
 

@@ -81,7 +81,7 @@ TEST_F(LevelTest, SaveThatFailsHalfWayKeepsTheOldFile)
 
 	EXPECT_FALSE(saved_ok);
 	EXPECT_EQ(text.rfind("Error : Level data/levels/forest.txt could not be saved\nReason : ", 0), 0u) << text;
-	EXPECT_EQ(pDebugDisplay->text, "Level forest not saved");
+	EXPECT_EQ(pDebugDisplay->text, "Level forest not saved : File too large");
 	EXPECT_EQ(ReadFile("data/levels/forest.txt"), old_text);
 	EXPECT_EQ(EntriesIn("data/levels"), 1);  // no temporary file left behind
 }
@@ -111,7 +111,7 @@ TEST_F(LevelTest, SaveNeverWritesThroughALinkOutOfTheLevelDirectory)
 		          std::string::npos)
 			<< text;
 	}
-	EXPECT_EQ(pDebugDisplay->text, "Level link not saved");
+	EXPECT_EQ(pDebugDisplay->text, "Level link not saved : it is not inside the level directory");
 	EXPECT_EQ(ReadFile("outside.txt"), "Moon 1 2\n");
 	EXPECT_TRUE(IsLink("data/levels/link.txt"));
 

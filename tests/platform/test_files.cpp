@@ -79,3 +79,30 @@ TEST(FileWriter, ParentResolvesInside)
 	EXPECT_FALSE(ParentResolvesInside("game/levels/nodir/a.txt", "game/levels"));
 	EXPECT_FALSE(ParentResolvesInside("game/a.txt", "game/levels"));
 }
+
+TEST(FileWriter, AFileWithoutWriteBitsIsNotReplaced)
+{
+	struct Case {
+		mode_t mode;
+		bool replaced;
+	};
+	// Nobody may write the first two; root may write what any user may.
+	const Case cases[] = {{0444, false}, {0400, false}, {0644, true}, {0600, true}, {0664, true}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.mode);
+		WriteFile("marked.txt", "old\n");
+		ASSERT_EQ(chmod("marked.txt", c.mode), 0);
+		std::string error;
+		EXPECT_EQ(WriteFileReplacing("marked.txt", "new\n", &error), c.replaced);
+		EXPECT_EQ(ReadFile("marked.txt"), c.replaced ? "new\n" : "old\n");
+		EXPECT_EQ(error, c.replaced ? "" : "the file is read-only");
+		struct stat st;
+		ASSERT_EQ(stat("marked.txt", &st), 0);
+		EXPECT_EQ(st.st_mode & 07777, c.mode);
+		chmod("marked.txt", 0644);
+		unlink("marked.txt");
+	}
+	// A new file needs no write bits of its own, and nothing was left behind.
+	EXPECT_TRUE(WriteFileReplacing("fresh.txt", "text\n", nullptr));
+	EXPECT_EQ(system("test \"$(ls -A)\" = fresh.txt"), 0);
+}
