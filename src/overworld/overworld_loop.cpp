@@ -191,7 +191,7 @@ void cOverworld::HandleEvent(int& leave)
 	if (JoyButtonPressed(JOYBUTTON_START)) {
 		const cWaypoint* current = CurrentWaypoint();
 		if (current && hero->direction == DIR_UNDEFINED && pLevel) {
-			pLevel->Load(current->GetLevelName(true, true));
+			pLevel->LoadDestination(current->GetLevelName(true, true));
 			if (pLevel->IsLoaded()) {
 				PlayScreenEffect(8, 1.0);
 				leave = OVERWORLD_LEAVE;

@@ -44,7 +44,7 @@ TEST(FileWriter, FailureLeavesTheOldFileAndNoTemporaryFile)
 	chmod("locked", 0755);
 	EXPECT_EQ(ReadFile("locked/a.txt"), written ? "new\n" : "old\n");
 
-	EXPECT_EQ(system("test -z \"$(ls -A | grep XXXXXX)$(ls -A | grep -E '\\.[A-Za-z0-9]{6}$')\""), 0);
+	EXPECT_EQ(system("test -z \"$(ls -A . locked | grep -e .saving-)\""), 0);
 }
 
 TEST(FileWriter, ALinkIsReplacedNotFollowed)

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
 		          {"Key_left", "0"}, {"Key_right", "0"}, {"Key_shoot", "0"}, {"Joy_jump", "0"}, {"Joy_item", "0"},
 		          {"Joy_shoot", "0"}, {"Joy_exit", "0"}},
 		         ""},
-		// A line of 500 characters ends the reading; the lines before stand.
+		// A line of 500 characters ends the reading, saying so; the lines before stand.
 		LineCase{"line_of_500", "Screen_W 400\n" + std::string(500, 'x') + "\nScreen_H 400\n", {{"Screen_W", "400"}},
-		         ""}));
+		         "Warning : preferences.ini : line 1 is too long, the preferences are read only up to it\n"}));
 
 TEST(Preferences, MissingFileKeepsTheDefaults)
 {
