@@ -138,9 +138,9 @@ void RemoveStaleSaves()
 		if (folder.path != "." && (IsSymlink(folder.path) || !StaysInsideGameFolders(folder.path))) {
 			continue;
 		}
-		const int removed = RemoveStaleTemporaryFiles(folder.path, folder.writes);
-		if (removed > 0) {
-			printf("Removed %d temporary files of unfinished saves in %s\n", removed, folder.path.c_str());
+		const std::string prefix = folder.path == "." ? std::string() : folder.path + "/";
+		for (const std::string& name : RemoveStaleTemporaryFiles(folder.path, folder.writes)) {
+			printf("Removed %s%s : the temporary file of a save that never ended\n", prefix.c_str(), name.c_str());
 		}
 	}
 }

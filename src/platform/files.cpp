@@ -201,14 +201,15 @@ bool StaysInsideGameFolders(const std::string& dir)
 	return Resolve(GAME_DATA_DIR, &real_data) && RealInside(real, real_data);
 }
 
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& is_target)
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder,
+                                                   const std::function<bool(const std::string&)>& is_target)
 {
+	std::vector<std::string> removed;
 	DIR* dir = opendir(folder.c_str());
 	if (!dir) {
-		return 0;
+		return removed;
 	}
 	const size_t mark = strlen(TEMPORARY_MARK);
-	int removed = 0;
 	while (const dirent* entry = readdir(dir)) {
 		const std::string name = entry->d_name;
 		if (name.size() <= mark + 6) {
@@ -228,7 +229,7 @@ int RemoveStaleTemporaryFiles(const std::string& folder, const std::function<boo
 			continue;
 		}
 		if (unlinkat(dirfd(dir), name.c_str(), 0) == 0) {
-			++removed;
+			removed.push_back(name);
 		}
 	}
 	closedir(dir);

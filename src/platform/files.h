@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The one way the game writes a file: the whole text goes into a temporary
 // file beside the target, which is then renamed over it, so a full disk or a
@@ -45,7 +46,8 @@ bool StaysInsideGameFolders(const std::string& dir);
 // killed in the middle of a save) left in `folder`, and nothing else: regular
 // files named after a file the game writes there (`is_target` is given that
 // file's name, without the folder) followed by the writer's mark and six
-// letters or digits. Returns how many were removed.
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& is_target);
+// letters or digits. Returns the names of those removed.
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder,
+                                                   const std::function<bool(const std::string&)>& is_target);
 
 #endif
