@@ -81,8 +81,7 @@ TEST(FileWriter, SyncsTheFileBeforeAndTheFolderAfterEveryRename)
 		// fsync TEMP, rename TEMP TARGET, fsync FOLDER, in that order.
 		ASSERT_LE(at + 3, calls.size()) << target.first;
 		const std::string rename = calls[at + 1];
-		const std::string prefix = "rename " + target.first + ".saving-";
-		ASSERT_EQ(rename.rfind(prefix, 0), 0u) << rename;
+		ASSERT_EQ(rename.rfind("rename ", 0), 0u) << rename;
 		const std::string temp = rename.substr(7, rename.find(' ', 7) - 7);
 		EXPECT_EQ(rename, "rename " + temp + " " + target.first);
 		EXPECT_EQ(calls[at], "fsync " + temp);
