@@ -188,8 +188,10 @@ void InitGame(const std::string& level_file)
 	if (TTF_Init() == -1) {
 		FatalSdlError("SDL_TTF initialisation failed");
 	}
-	Font = TTF_OpenFont("data/font/bluebold.ttf", 26);
-	FontSmall = Font ? TTF_OpenFont("data/font/bluebold.ttf", 16) : nullptr;
+	// Only a regular file is opened: a fifo in its place would stall the start.
+	const char* const font_file = "data/font/bluebold.ttf";
+	Font = FileExists(font_file) ? TTF_OpenFont(font_file, 26) : nullptr;
+	FontSmall = Font ? TTF_OpenFont(font_file, 16) : nullptr;
 	if (!Font || !FontSmall) {
 		puts("Error : Font loading failed");
 		exit(1);
