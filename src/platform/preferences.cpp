@@ -222,7 +222,7 @@ void cPreferences::ParseCommand(const std::vector<std::string>& tokens, int /*co
 						printf("%s : line %d Error : %s %s refused : not a folder inside the game's folder, it "
 						       "stays %s\n",
 						       kPreferencesFile, line_number, setting.name, MessageExcerpt(text).c_str(),
-						       (this->*member).c_str());
+						       MessageExcerpt(this->*member).c_str());
 						return;
 					}
 					this->*member = text;
