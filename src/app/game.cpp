@@ -1,7 +1,11 @@
 #include "app/game.h"
 
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <unistd.h>
@@ -86,6 +90,9 @@ int GameMain(int argc, char** argv)
 
 	srand(static_cast<unsigned int>(time(nullptr)));
 	atexit(ExitGame);
+	// A file-size limit makes a write fail (reported, the old file kept)
+	// instead of killing the game in the middle of a save.
+	signal(SIGXFSZ, SIG_IGN);
 
 	InitGame(level_file);
 	MainLoop();
@@ -93,11 +100,57 @@ int GameMain(int argc, char** argv)
 	return 0;
 }
 
+static bool AllDigits(const std::string& text, size_t from, size_t to)
+{
+	if (from >= to) {
+		return false;
+	}
+	for (size_t i = from; i < to; ++i) {
+		if (!isdigit(static_cast<unsigned char>(text[i]))) {
+			return false;
+		}
+	}
+	return true;
+}
+
+static bool EndsWith(const std::string& text, const char* end)
+{
+	const size_t n = strlen(end);
+	return text.size() > n && text.compare(text.size() - n, n, end) == 0;
+}
+
+void RemoveStaleSaves()
+{
+	struct Folder {
+		std::string path;
+		std::function<bool(const std::string&)> writes;
+	};
+	const std::string level_dir = pPreferences ? pPreferences->level_dir : std::string("data/levels");
+	const Folder folders[] = {
+		{".", [](const std::string& name) { return name == "preferences.ini"; }},
+		{"savegames", [](const std::string& name) { return EndsWith(name, ".sav") && AllDigits(name, 0, name.size() - 4); }},
+		{"screenshots",
+		 [](const std::string& name) { return name.size() == 7 && EndsWith(name, ".bmp") && AllDigits(name, 0, 3); }},
+		{level_dir, [](const std::string& name) { return EndsWith(name, ".txt"); }},
+	};
+	for (const Folder& folder : folders) {
+		// Only the game's own folders, as the writer may write them.
+		if (folder.path != "." && (IsSymlink(folder.path) || !StaysInsideGameFolders(folder.path))) {
+			continue;
+		}
+		const std::string prefix = folder.path == "." ? std::string() : folder.path + "/";
+		for (const std::string& name : RemoveStaleTemporaryFiles(folder.path, folder.writes)) {
+			printf("Removed %s%s : the temporary file of a save that never ended\n", prefix.c_str(), name.c_str());
+		}
+	}
+}
+
 void InitGame(const std::string& level_file)
 {
 	exit_done = false;
 	pPreferences = new cPreferences();
 	pPreferences->Load();
+	RemoveStaleSaves();
 	pImageManager = new cImageManager();
 	pOverworld = new cOverworld();
 
@@ -135,8 +188,10 @@ void InitGame(const std::string& level_file)
 	if (TTF_Init() == -1) {
 		FatalSdlError("SDL_TTF initialisation failed");
 	}
-	Font = TTF_OpenFont("data/font/bluebold.ttf", 26);
-	FontSmall = Font ? TTF_OpenFont("data/font/bluebold.ttf", 16) : nullptr;
+	// Only a regular file is opened: a fifo in its place would stall the start.
+	const char* const font_file = "data/font/bluebold.ttf";
+	Font = FileExists(font_file) ? TTF_OpenFont(font_file, 26) : nullptr;
+	FontSmall = Font ? TTF_OpenFont(font_file, 16) : nullptr;
 	if (!Font || !FontSmall) {
 		puts("Error : Font loading failed");
 		exit(1);

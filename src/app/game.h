@@ -9,6 +9,10 @@ int GameMain(int argc, char** argv);
 
 // Opens SDL and creates the singletons; then starts in the level or runs the main menu.
 void InitGame(const std::string& level_file);
+// Start-up's clean-up: removes the temporary files that writes cut short
+// (the game killed in the middle of a save) left beside the preferences, in
+// "savegames", "screenshots" and the level directory, and nothing else.
+void RemoveStaleSaves();
 // Creates the singletons of play, from the player to the savegame, in start-up
 // order, after connecting the layers' hooks.
 void CreatePlayObjects();

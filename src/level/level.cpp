@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sys/stat.h>
 
 #include "core/animation.h"
@@ -58,11 +57,7 @@ bool cLevel::Load(std::string path)
 	}
 	// Only a regular file is a level: a folder would open and read as an
 	// empty level, and a fifo would never answer.
-	std::ifstream file;
-	if (FileExists(path)) {
-		file.open(path, std::ios::binary);
-	}
-	if (!file.is_open()) {
+	if (!FileExists(path)) {
 		printf("Could not load Level : %s\n", path.c_str());
 		return false;
 	}
@@ -80,13 +75,18 @@ bool cLevel::Load(std::string path)
 	loaded_path = path;
 
 	read_only_to_line = -1;
-	if (!ReadRawTextLines(
-		    file, LevelLineRules, [this](const std::string& line, int line_number) { ParseLine(line, line_number); },
-		    &read_only_to_line)) {
+	const int reason = ReadTextFileLines(
+		path, LevelLineRules, [this](const std::string& line, int line_number) { ParseLine(line, line_number); },
+		&read_only_to_line);
+	if (reason != 0) {
+		// Gone or changed since the test above: what was read stands, and the
+		// file is never saved over.
+		printf("Warning : %s could not be read whole\nReason : %s\n", path.c_str(), strerror(reason));
+		read_only_to_line = 0;
+	} else if (read_only_to_line >= 0) {
 		printf("Warning : %s : line %d is too long, the level is read only up to it\n", path.c_str(),
 		       read_only_to_line);
 	}
-	file.close();
 
 	if (engine_version < 0) {
 		engine_version = 0;
@@ -212,7 +212,9 @@ bool cLevel::MayWrite(const std::string& path) const
 {
 	if (!IsSymlink(path)) {
 		if (IsInsideLevelDir(path)) {
-			if (ParentResolvesInside(path, LevelDir())) {
+			// Links resolved, the file's folder lies in the level directory
+			// and that among the game's folders.
+			if (ParentResolvesInside(path, LevelDir()) && StaysInsideGameFolders(LevelDir())) {
 				return true;
 			}
 		} else if (!path.empty() && path == loaded_path) {

@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "core/collision.h"
 #include "core/sprite.h"
@@ -232,8 +231,10 @@ std::string cWaypoint::GetLevelName(bool with_dir, bool with_end) const
 {
 	std::string name = level_name;
 	if (with_dir) {
+		// Inside the level directory by its path: a name that merely holds
+		// the directory's name somewhere is a name in it like any other.
 		const std::string dir = pPreferences ? pPreferences->level_dir : std::string("data/levels");
-		if (name.find(dir) == std::string::npos) {
+		if (name.compare(0, dir.size() + 1, dir + "/") != 0) {
 			name = dir + "/" + name;
 		}
 	}
@@ -275,13 +276,12 @@ cWorldList::~cWorldList()
 void cWorldList::Load()
 {
 	const std::string path = std::string(WORLD_DIR) + "/" + WORLD_LIST_FILE;
-	std::ifstream file(path, std::ios::binary);
-	if (!FileExists(path) || !file.is_open()) {
+	// Only a regular file is opened: a fifo in its place would stall the start.
+	if (ReadTextFileLines(path, WorldListLineRules,
+	                      [this](const std::string& line, int line_number) { ParseLine(line, line_number); }) != 0) {
 		printf("Error : Couldn't open Overworlds description file : %s/%s\n", WORLD_DIR, WORLD_LIST_FILE);
 		exit(2);
 	}
-	ReadRawTextLines(file, WorldListLineRules,
-	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
 }
 
 bool cWorldList::ParseLine(const std::string& line, int line_number)
@@ -390,15 +390,14 @@ bool cOverworld::Load(int world_number)
 		return false;
 	}
 	const std::string& path = world_list->entries[world_number]->path;
-	std::ifstream file(path, std::ios::binary);
-	if (!FileExists(path) || !file.is_open()) {
+	reading_path_ = path;
+	const int reason = ReadTextFileLines(
+		path, WorldLineRules, [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
+	reading_path_.clear();
+	if (reason != 0) {
 		printf("Couldn't load Overworld : %s\n", path.c_str());
 		return false;
 	}
-	reading_path_ = path;
-	ReadRawTextLines(file, WorldLineRules,
-	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
-	reading_path_.clear();
 
 	for (int i = 0; i < waypoint_count; ++i) {
 		waypoints[i]->Init();

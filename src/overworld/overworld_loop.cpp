@@ -197,7 +197,7 @@ void cOverworld::HandleEvent(int& leave)
 		if (current && hero->direction == DIR_UNDEFINED && pLevel) {
 			// What the map said is not carried into the level.
 			ClearMessage();
-			pLevel->Load(current->GetLevelName(true, true));
+			pLevel->LoadDestination(current->GetLevelName(true, true));
 			if (pLevel->IsLoaded()) {
 				PlayScreenEffect(8, 1.0);
 				leave = OVERWORLD_LEAVE;

@@ -1,12 +1,20 @@
 #include "platform/files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+static const char* const GAME_DATA_DIR = "data";
+
+// What the writer puts between a file's name and the six characters of its
+// temporary file's name.
+static const char* const TEMPORARY_MARK = ".saving-";
 
 static void SetError(std::string* error, int code)
 {
@@ -32,6 +40,20 @@ static bool MayReplace(const std::string& path, std::string* error)
 	return writable;
 }
 
+// The folder's entry of a renamed file reaches the disk only with the
+// folder: without this a crash can bring the old file back. The file is in
+// place by now, so a folder that cannot be synced changes nothing.
+static void SyncFolderOf(const std::string& path)
+{
+	const size_t slash = path.find_last_of('/');
+	const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+	const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd >= 0) {
+		fsync(fd);
+		close(fd);
+	}
+}
+
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* error)
 {
 	if (path.empty()) {
@@ -41,17 +63,19 @@ bool WriteFileReplacing(const std::string& path, const std::string& text, std::s
 	if (!MayReplace(path, error)) {
 		return false;
 	}
-	std::string temp = path + ".XXXXXX";
+	std::string temp = path + TEMPORARY_MARK + "XXXXXX";
 	const int fd = mkstemp(&temp[0]);
 	if (fd < 0) {
 		SetError(error, errno);
 		return false;
 	}
-	// mkstemp makes the file private: give it the old file's rights, or the usual ones.
+	// mkstemp makes the file private: give it the old file's rights, or the
+	// usual ones. A link's target lends it nothing (the link is replaced),
+	// and no file the game writes is set-user-ID or set-group-ID.
 	struct stat old_file;
-	const bool had_old = stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
+	const bool had_old = lstat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
 	int code = 0;
-	if (fchmod(fd, had_old ? (old_file.st_mode & 07777) : 0644) != 0) {
+	if (fchmod(fd, had_old ? (old_file.st_mode & 07777 & ~(S_ISUID | S_ISGID)) : 0644) != 0) {
 		code = errno;
 	}
 	size_t done = 0;
@@ -82,41 +106,30 @@ bool WriteFileReplacing(const std::string& path, const std::string& text, std::s
 		SetError(error, code);
 		return false;
 	}
+	SyncFolderOf(path);
 	return true;
 }
 
-int ReadWholeFile(const std::string& path, std::string* text)
+int OpenRegularFile(const std::string& path)
 {
 	struct stat st;
 	if (stat(path.c_str(), &st) != 0) {
-		return errno;
+		return -errno;
 	}
 	if (!S_ISREG(st.st_mode)) {
-		return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+		return S_ISDIR(st.st_mode) ? -EISDIR : -EINVAL;
 	}
-	const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+	// Non-blocking, and tested again once open: a fifo put in the file's
+	// place after the test must not stall the game either.
+	const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 	if (fd < 0) {
-		return errno;
+		return -errno;
 	}
-	text->clear();
-	char buffer[4096];
-	for (;;) {
-		const ssize_t n = read(fd, buffer, sizeof(buffer));
-		if (n < 0) {
-			if (errno == EINTR) {
-				continue;
-			}
-			const int code = errno;
-			close(fd);
-			return code;
-		}
-		if (n == 0) {
-			break;
-		}
-		text->append(buffer, static_cast<size_t>(n));
+	if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+		close(fd);
+		return -EINVAL;
 	}
-	close(fd);
-	return 0;
+	return fd;
 }
 
 bool IsRelativeInside(const std::string& name)
@@ -154,6 +167,16 @@ static bool Resolve(const std::string& path, std::string* resolved)
 	return true;
 }
 
+// The real path of `real` is `real_dir` or lies under it.
+static bool RealInside(const std::string& real, const std::string& real_dir)
+{
+	if (real == real_dir) {
+		return true;
+	}
+	const std::string prefix = real_dir == "/" ? real_dir : real_dir + "/";
+	return real.compare(0, prefix.size(), prefix) == 0;
+}
+
 bool ParentResolvesInside(const std::string& path, const std::string& dir)
 {
 	const size_t slash = path.find_last_of('/');
@@ -163,9 +186,72 @@ bool ParentResolvesInside(const std::string& path, const std::string& dir)
 	if (!Resolve(parent, &real_parent) || !Resolve(dir, &real_dir)) {
 		return false;
 	}
-	if (real_parent == real_dir) {
+	return RealInside(real_parent, real_dir);
+}
+
+bool StaysInsideGameFolders(const std::string& dir)
+{
+	if (!IsRelativeInside(dir)) {
+		return false;
+	}
+	// The deepest part of the path that exists decides where it leads: the
+	// rest can only go further down, having no "..".
+	std::string existing = dir;
+	while (!existing.empty()) {
+		struct stat st;
+		if (lstat(existing.c_str(), &st) == 0) {
+			break;
+		}
+		const size_t slash = existing.find_last_of('/');
+		existing = slash == std::string::npos ? std::string() : existing.substr(0, slash);
+	}
+	if (existing.empty()) {
+		existing = ".";
+	}
+	std::string real;
+	std::string real_here;
+	if (!Resolve(existing, &real) || !Resolve(".", &real_here)) {
+		return false;
+	}
+	if (RealInside(real, real_here)) {
 		return true;
 	}
-	const std::string prefix = real_dir == "/" ? real_dir : real_dir + "/";
-	return real_parent.compare(0, prefix.size(), prefix) == 0;
+	// The game's data may be installed elsewhere and linked in.
+	std::string real_data;
+	return Resolve(GAME_DATA_DIR, &real_data) && RealInside(real, real_data);
+}
+
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder,
+                                                   const std::function<bool(const std::string&)>& is_target)
+{
+	std::vector<std::string> removed;
+	DIR* dir = opendir(folder.c_str());
+	if (!dir) {
+		return removed;
+	}
+	const size_t mark = strlen(TEMPORARY_MARK);
+	while (const dirent* entry = readdir(dir)) {
+		const std::string name = entry->d_name;
+		if (name.size() <= mark + 6) {
+			continue;
+		}
+		const size_t base = name.size() - mark - 6;
+		if (name.compare(base, mark, TEMPORARY_MARK) != 0) {
+			continue;
+		}
+		bool random_part = true;
+		for (size_t i = base + mark; i < name.size(); ++i) {
+			random_part = random_part && isalnum(static_cast<unsigned char>(name[i]));
+		}
+		struct stat st;
+		if (!random_part || !is_target(name.substr(0, base)) ||
+		    fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+			continue;
+		}
+		if (unlinkat(dirfd(dir), name.c_str(), 0) == 0) {
+			removed.push_back(name);
+		}
+	}
+	closedir(dir);
+	return removed;
 }

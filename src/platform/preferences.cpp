@@ -101,7 +101,7 @@ const PreferenceSetting cPreferences::kSettings[] = {
 	Text("level_dir", &P::level_dir, 3, "data/levels", kDirectories, 0),
 };
 
-cPreferences::cPreferences() : audio_off_for_run_(false), joy_off_for_run_(false), keep_file_(false)
+cPreferences::cPreferences() : audio_off_for_run_(false), joy_off_for_run_(false)
 {
 	Default();
 	KeepChoices();
@@ -140,7 +140,7 @@ bool cPreferences::Load()
 {
 	Default();
 	KeepChoices();
-	keep_file_ = false;
+	keep_file_.clear();
 	// Only a file that is not there is "not found"; one that cannot be read
 	// is reported and kept.
 	struct stat st;
@@ -148,16 +148,24 @@ bool cPreferences::Load()
 		puts("No Preferences found");
 		return false;
 	}
-	std::string text;
-	const int reason = ReadWholeFile(kPreferencesFile, &text);
+	int stopped_at = -1;
+	const int reason = ReadTextFileLines(
+		kPreferencesFile, PreferencesLineRules,
+		[this](const std::string& line, int line_number) { ParseLine(line, line_number); }, &stopped_at);
 	if (reason != 0) {
 		printf("Couldn't open preferences file : %s\nReason : %s\n", kPreferencesFile, strerror(reason));
-		keep_file_ = true;
+		Default();
+		keep_file_ = "it could not be read at start-up and is kept as it is";
 		return false;
 	}
-	std::istringstream file(text);
-	ReadRawTextLines(file, PreferencesLineRules,
-	                 [this](const std::string& line, int line_number) { ParseLine(line, line_number); });
+	// What follows the over-long line was never read: writing the file would
+	// put the defaults in place of those settings.
+	if (stopped_at >= 0) {
+		printf("Warning : %s : line %d is too long, the preferences are read only up to it\n", kPreferencesFile,
+		       stopped_at);
+		keep_file_ = "it was read only up to line " + std::to_string(stopped_at) +
+		             ", saving would lose the rest of the file";
+	}
 	KeepChoices();
 	return true;
 }
@@ -202,12 +210,22 @@ void cPreferences::ParseCommand(const std::vector<std::string>& tokens, int /*co
 			continue;
 		}
 		std::visit(
-			[this, &setting, &text, number, value](auto member) {
+			[this, &setting, &text, number, value, line_number](auto member) {
 				using T = std::decay_t<decltype(this->*member)>;
 				if constexpr (std::is_same_v<T, std::string>) {
-					if (text.size() >= static_cast<size_t>(setting.low)) {
-						this->*member = text;
+					if (text.size() < static_cast<size_t>(setting.low)) {
+						return;
 					}
+					// The one text is the level directory, which levels are
+					// written into: it never leads out of the game's folders.
+					if (!StaysInsideGameFolders(text)) {
+						printf("%s : line %d Error : %s %s refused : not a folder inside the game's folder, it "
+						       "stays %s\n",
+						       kPreferencesFile, line_number, setting.name, MessageExcerpt(text).c_str(),
+						       MessageExcerpt(this->*member).c_str());
+						return;
+					}
+					this->*member = text;
 				} else if (!number) {
 					return;
 				} else if constexpr (std::is_same_v<T, bool>) {
@@ -277,9 +295,8 @@ std::string cPreferences::SavedText(const PreferenceSetting& setting) const
 void cPreferences::Save()
 {
 	GetAudioFlags();
-	if (keep_file_) {
-		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile,
-		       "it could not be read at start-up and is kept as it is");
+	if (!keep_file_.empty()) {
+		printf("Warning : Couldn't save preferences file : %s\nReason : %s\n", kPreferencesFile, keep_file_.c_str());
 		return;
 	}
 

@@ -68,9 +68,10 @@ private:
 	bool chosen_joy_enabled_;
 	bool audio_off_for_run_;
 	bool joy_off_for_run_;
-	// The file is there but could not be read: Save leaves it as it is, so
-	// the player's settings are not replaced by the defaults.
-	bool keep_file_;
+	// Why Save leaves the file as it is (empty when it may write it): the
+	// file is there but could not be read, or was read only in part, and the
+	// player's settings must not be replaced by the defaults.
+	std::string keep_file_;
 };
 
 extern cPreferences* pPreferences;

@@ -36,6 +36,15 @@ using TextLineHandler = std::function<void(const std::string& line, int line_num
 bool ReadRawTextLines(std::istream& in, const cTextLineRules& rules, const TextLineHandler& on_line,
                       int* stopped_at = nullptr);
 
+// The same for the file at `path`, which is read in pieces: a regular file
+// only (nothing else is ever opened, so a fifo cannot stall the game), and
+// never more of it held than one line. Returns 0 when the file was read (up
+// to an over-long line, whose number then goes to *stopped_at; -1 when the
+// whole file was read), or the errno of what failed: EISDIR or EINVAL for a
+// folder or another file that is not a regular one.
+int ReadTextFileLines(const std::string& path, const cTextLineRules& rules, const TextLineHandler& on_line,
+                      int* stopped_at = nullptr);
+
 // The skip test and the cleaning of one line as read. Returns false for a
 // line that is skipped (too short, or a "#" as its very first character);
 // otherwise `cleaned` gets the line with carriage returns removed, tabs made
@@ -58,5 +67,10 @@ bool ReadTextLines(std::istream& in, const cTextLineRules& rules, const TextLine
 // last token is appended once more (readers that look one token past the
 // count see the last one again); the count is then size() - 1.
 std::vector<std::string> SplitTokens(const std::string& line, bool repeat_last = false);
+
+// A text from a file as a message quotes it: the whole of a short one, the
+// start of a long one followed by "...", so that what a reader prints stays
+// in proportion to what it reads.
+std::string MessageExcerpt(const std::string& text, size_t limit = 60);
 
 #endif

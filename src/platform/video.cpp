@@ -3,12 +3,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "platform/image_manager.h"
 
 cColor::cColor() : red(0), green(0), blue(0), alpha(255) {}
@@ -230,14 +232,10 @@ void DrawShadowedBox(SDL_Surface* target, Sint16 x, Sint16 y, Sint16 width, Sint
 	        sa);
 }
 
+// Never opened to test it: a fifo in a picture's place would stall the game.
 static bool CanRead(const std::string& path)
 {
-	FILE* file = fopen(path.c_str(), "rb");
-	if (!file) {
-		return false;
-	}
-	fclose(file);
-	return true;
+	return FileExists(path) && access(path.c_str(), R_OK) == 0;
 }
 
 // Converts an image to the screen's format with alpha, once, so that every

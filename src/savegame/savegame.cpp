@@ -15,6 +15,9 @@ namespace {
 
 const char* const SAVEGAME_DIR = "savegames";
 
+const char* const UNSUPPORTED_MARK = "Unsupported : ";
+const int MAX_UNSUPPORTED_MARKS = 3;
+
 std::string LevelDir()
 {
 	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
@@ -109,6 +112,12 @@ bool cSavegame::Save(int slot, cSave* save)
 	out << "OverWorld " << save->OverWorld << "\n";
 
 	std::string error;
+	// Saves stay in the game's own folder: never written through a link to another.
+	if (IsSymlink(SAVEGAME_DIR)) {
+		printf("Error : Savegame %s could not be saved\nReason : the %s folder is a link\n", path.c_str(),
+		       SAVEGAME_DIR);
+		return false;
+	}
 	if (!WriteFileReplacing(path, out.str(), &error)) {
 		printf("Error : Savegame %s could not be saved\nReason : %s\n", path.c_str(), error.c_str());
 		return false;
@@ -123,18 +132,25 @@ cSave cSavegame::Load(int slot)
 {
 	record = cSave();
 	const std::string path = SlotPath(slot);
-	std::string text;
-	if (ReadWholeFile(path, &text) != 0) {
-		printf("Savegame_Load : No Savegame found at Slot : %s\n", path.c_str());
-		return record;
-	}
-	std::istringstream file(text);
-	ReadRawTextLines(file, SavegameLineRules, [&](const std::string& line, int line_number) {
+	// Each bad line marks the description, up to a few marks: the mark is
+	// how the menus show a damaged savegame, and one written in front for
+	// every line of a long bad file would make the slot's text, and each
+	// message quoting it, grow without end.
+	int marks = 0;
+	const int reason = ReadTextFileLines(path, SavegameLineRules, [&](const std::string& line, int line_number) {
 		if (!ParseLine(line, line_number)) {
 			printf("Savegame Error at Slot : %d\n", slot);
-			record.Description.insert(0, "Unsupported : ");
+			if (marks < MAX_UNSUPPORTED_MARKS) {
+				record.Description.insert(0, UNSUPPORTED_MARK);
+				++marks;
+			}
 		}
 	});
+	if (reason != 0) {
+		printf("Savegame_Load : No Savegame found at Slot : %s\n", path.c_str());
+		record = cSave();
+		return record;
+	}
 	if (record.Description.empty()) {
 		record.Description = "No Description";
 	}
@@ -167,7 +183,7 @@ bool cSavegame::ParseLine(const std::string& line, int line_number)
 static void PrintCountMessage(const std::string& description, CountForm form, int line_number, const std::string& key,
                               int needs)
 {
-	printf("%s : ", description.c_str());
+	printf("%s : ", MessageExcerpt(description).c_str());
 	switch (form) {
 	case COUNT_COMMA: printf("Savegame Error : line %d, %s needs %d parameters\n", line_number, key.c_str(), needs); break;
 	case COUNT_COLON: printf("Savegame Error : line %d : %s needs %d parameters\n", line_number, key.c_str(), needs); break;
@@ -258,7 +274,7 @@ bool cSavegame::ParseCommand(const std::vector<std::string>& tokens, int count, 
 		return true;
 	}
 
-	printf("Savegame Error : %s : line %d, ", record.Description.c_str(), line_number);
+	printf("Savegame Error : %s : line %d, ", MessageExcerpt(record.Description).c_str(), line_number);
 	printf("Unknown Command : %s\n", key.c_str());
 	return false;
 }

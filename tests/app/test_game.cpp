@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +152,17 @@ TEST(CommandLine, MissingWorldListEndsTheGameWithCode2)
 	EXPECT_EQ(access("preferences.ini", F_OK), 0);
 }
 
+// A fifo would never answer: start-up takes it for a missing list at once.
+TEST(CommandLine, AFifoAsTheWorldListEndsTheGameWithCode2)
+{
+	ASSERT_EQ(system("mkdir -p data/world && mkfifo data/world/worlds.txt"), 0);
+	std::string output;
+	EXPECT_EQ(RunGameBinary({}, &output, 1500), 2);
+	EXPECT_NE(output.find("Error : Couldn't open Overworlds description file : data/world/worlds.txt\n"),
+	          std::string::npos)
+		<< output;
+}
+
 TEST(CommandLine, MissingFontIsFatalWithFailureCode)
 {
 	ASSERT_EQ(mkdir("data", 0755), 0);
@@ -164,6 +178,79 @@ TEST(CommandLine, UnknownArgumentIsReportedAndTheGameRunsUntilQuit)
 	std::string output;
 	EXPECT_EQ(RunGameBinary({"--bogus", "second"}, &output, 1500), 0);
 	EXPECT_EQ(output.rfind("Unknown argument --bogus\n", 0), 0u) << output;
+}
+
+// Writes cut short by a kill leave their temporary files; the next start
+// removes those, by the writer's own names beside the files the game writes,
+// and nothing else.
+TEST(GameStart, RemovesTheTemporaryFilesOfUnfinishedSavesOnly)
+{
+	LinkGameData();
+	ASSERT_EQ(system("mkdir -p savegames screenshots mylevels savegames/2.sav.saving-Dir123"), 0);
+	std::string preferences = kDefaultPreferencesFile;
+	preferences.replace(preferences.find("level_dir data/levels"), 21, "level_dir mylevels");
+	WriteFile("preferences.ini", preferences);
+	const std::vector<std::string> stale = {"preferences.ini.saving-Ab3dE9", "savegames/1.sav.saving-x1y2z3",
+	                                        "savegames/12.sav.saving-QWERTY", "screenshots/004.bmp.saving-000000",
+	                                        "mylevels/my_level.txt.saving-aZ09bY"};
+	const std::vector<std::string> kept = {
+		"notes.txt.saving-Ab3dE9",        // not a file the game writes here
+		"preferences.ini.saving-Ab3d",     // not six characters
+		"preferences.ini.saving-Ab3dE9x",  // nor seven
+		"preferences.ini.Ab3dE9",          // not the writer's mark
+		"preferences.ini.backup",
+		"savegames/x.sav.saving-abc123",   // not a slot's name
+		"savegames/1.sav.saving-ab_123",   // not letters and digits
+		"screenshots/4.bmp.saving-abc123", // not a screenshot's name
+		"mylevels/my_level.txt.backup",
+		"mylevels/my_level.lvl.saving-abc123"};
+	for (const std::string& path : stale) {
+		WriteFile(path, "cut short");
+	}
+	for (const std::string& path : kept) {
+		WriteFile(path, "mine");
+	}
+	WriteFile("target.txt", "mine");
+	ASSERT_EQ(symlink("../target.txt", "savegames/3.sav.saving-abc123"), 0);  // a link is no file of ours
+
+	std::string output;
+	EXPECT_EQ(RunGameBinary({}, &output, 1500), 0);
+	for (const std::string& path : stale) {
+		EXPECT_NE(access(path.c_str(), F_OK), 0) << path;
+	}
+	for (const std::string& path : kept) {
+		EXPECT_EQ(ReadFile(path), "mine") << path;
+	}
+	struct stat st;
+	EXPECT_EQ(lstat("savegames/3.sav.saving-abc123", &st), 0);
+	EXPECT_EQ(stat("savegames/2.sav.saving-Dir123", &st), 0);
+	EXPECT_EQ(ReadFile("target.txt"), "mine");
+	for (const std::string& path : stale) {
+		const std::string line = "Removed " + path + " : the temporary file of a save that never ended\n";
+		EXPECT_NE(output.find(line), std::string::npos) << line << output;
+	}
+}
+
+// Over a file-size limit a write fails like any other (reported, the old file
+// kept, no temporary file left) instead of the signal killing the game in the
+// middle of the save.
+TEST(GameStart, AFileSizeLimitFailsTheSaveAndTheGameEndsWell)
+{
+	LinkGameData();
+	WriteFile("preferences.ini", "Key_up 119\n");
+	std::string output;
+	const int code = RunGameBinary({}, &output, 1500, [] {
+		signal(SIGXFSZ, SIG_DFL);
+		// Room for the game's messages, not for the preferences it writes.
+		const rlimit small = {300, 300};
+		setrlimit(RLIMIT_FSIZE, &small);
+	});
+	EXPECT_EQ(code, 0) << output;
+	EXPECT_NE(output.find("Warning : Couldn't save preferences file : preferences.ini\nReason : File too large\n"),
+	          std::string::npos)
+		<< output;
+	EXPECT_EQ(ReadFile("preferences.ini"), "Key_up 119\n");
+	EXPECT_EQ(system("test -z \"$(ls -A | grep -e .saving-)\""), 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// "preferences.ini": whatever a file holds, what the game writes back reads
-// the same again: load, save, load, save gives the same text twice.
+// "preferences.ini": whatever a file holds, the level directory stays among
+// the game's folders, and what the game writes back reads the same again:
+// load, save, load, save gives the same text twice.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -16,6 +18,7 @@ std::string LoadAndSave()
 {
 	cPreferences prefs;
 	FUZZ_CHECK(prefs.Load(), "preferences.ini did not load");
+	FUZZ_CHECK(StaysInsideGameFolders(prefs.level_dir), "a level directory out of the game's folders: " + prefs.level_dir);
 	prefs.Save();
 	return ReadFile(kFile);
 }

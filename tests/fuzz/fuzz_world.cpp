@@ -61,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	           "current waypoint " + std::to_string(world.current_waypoint));
 	for (int i = 0; i < world.waypoint_count; ++i) {
 		FUZZ_CHECK(IsRelativeInside(world.waypoints[i]->level_name), "a waypoint level outside the level directory");
+		// And the path START loads lies inside it by its path.
+		const std::string path = world.waypoints[i]->GetLevelName(true, true);
+		FUZZ_CHECK(cLevel::IsInsideLevelDir(path), "a waypoint level loaded from outside the level directory: " + path);
 	}
 
 	// The pad tries every way, now and then START, for a few passes of the loop.

@@ -1,6 +1,8 @@
 // The hero walking on a small layer of our own, and START on a waypoint.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "app/game.h"
@@ -159,6 +161,29 @@ TEST_F(Walk, StartOnAWaypointWhoseLevelIsMissingSendsTheHeroOn)
 		EXPECT_EQ(pOverworld->normal_progress, 1);
 		EXPECT_EQ(Hero()->direction, DIR_RIGHT);
 	}
+}
+
+// A level name that merely holds the level folder's name is a name inside
+// that folder like any other, never a path around it.
+TEST_F(Walk, AWaypointLevelIsTakenInsideTheLevelFolderByItsPath)
+{
+	mkdir("screenshots", 0755);
+	mkdir("screenshots/data", 0755);
+	WriteFile("screenshots/data/levels_evil.txt", "# a level outside the level folder\n");
+	TwoWaypoints("screenshots/data/levels_evil");
+	EXPECT_EQ(pOverworld->waypoints[0]->GetLevelName(true, true), "data/levels/screenshots/data/levels_evil.txt");
+	StdoutCapture out;
+	PushPadButton(PAD_START, true);
+	EXPECT_EQ(Step(), OVERWORLD_STAY);
+	EXPECT_NE(out.Text().find("Could not load Level : data/levels/screenshots/data/levels_evil.txt\n"),
+	          std::string::npos)
+		<< out.Text();
+	EXPECT_FALSE(pLevel->IsLoaded());
+
+	// A name that starts with the folder is inside it as it stands.
+	WriteFile("data/levels/w0.txt", "# level\n");
+	TwoWaypoints("data/levels/w0");
+	EXPECT_EQ(pOverworld->waypoints[0]->GetLevelName(true, true), "data/levels/w0.txt");
 }
 
 TEST_F(Walk, StartWhileWalkingDoesNothing)

@@ -56,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
 		ListCase{{"a bad line between good ones"}, "World test\nWorld\tx y\nWorld test\n", 2,
 	             "worlds.txt : line 1 Error : \nLine 1, error : World needs 2 parameters\n"}));
 
+// A fifo in place of the world list or a world file is no file to read: it
+// would wait for a writer for ever, and start-up with it.
+TEST_F(OverworldTest, AFifoInPlaceOfAWorldFileIsNeverOpened)
+{
+	// The world file made a fifo after the list took it.
+	mkdir("data/world/test", 0755);
+	WriteFile("data/world/worlds.txt", "World test\n");
+	WriteFile(kWorldFile, "");
+	delete pOverworld;
+	pOverworld = new cOverworld();
+	ASSERT_EQ(pOverworld->world_list->entries.size(), 1u);
+	ASSERT_EQ(unlink(kWorldFile), 0);
+	ASSERT_EQ(mkfifo(kWorldFile, 0644), 0);
+	StdoutCapture out;
+	EXPECT_FALSE(pOverworld->Load(0));
+	EXPECT_EQ(out.Text(), "Couldn't load Overworld : data/world/test/world.txt\n");
+}
+
 struct WorldCase : NamedCase {
 	const char* lines;
 	const char* printed;  // each line after the file prefix unless it starts with '!'

@@ -44,7 +44,7 @@ TEST(FileWriter, FailureLeavesTheOldFileAndNoTemporaryFile)
 	chmod("locked", 0755);
 	EXPECT_EQ(ReadFile("locked/a.txt"), written ? "new\n" : "old\n");
 
-	EXPECT_EQ(system("test -z \"$(ls -A | grep XXXXXX)$(ls -A | grep -E '\\.[A-Za-z0-9]{6}$')\""), 0);
+	EXPECT_EQ(system("test -z \"$(ls -A . locked | grep -e .saving-)\""), 0);
 }
 
 TEST(FileWriter, ALinkIsReplacedNotFollowed)
@@ -55,6 +55,27 @@ TEST(FileWriter, ALinkIsReplacedNotFollowed)
 	ASSERT_TRUE(WriteFileReplacing("link.txt", "new\n", nullptr));
 	EXPECT_FALSE(IsSymlink("link.txt"));
 	EXPECT_EQ(ReadFile("target.txt"), "kept\n");
+}
+
+// The new file takes the old one's rights but never its set-ID bits, and a
+// link's target lends it none: the link is replaced, not looked through.
+TEST(FileWriter, TakesNoSetIdBitsAndNoRightsThroughALink)
+{
+	WriteFile("tool.sh", "old\n");
+	ASSERT_EQ(chmod("tool.sh", 06750), 0);
+	ASSERT_TRUE(WriteFileReplacing("tool.sh", "new\n", nullptr));
+	struct stat st;
+	ASSERT_EQ(stat("tool.sh", &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0750u);
+
+	WriteFile("secret.txt", "kept\n");
+	ASSERT_EQ(chmod("secret.txt", 0606), 0);
+	ASSERT_EQ(symlink("secret.txt", "link.txt"), 0);
+	ASSERT_TRUE(WriteFileReplacing("link.txt", "new\n", nullptr));
+	ASSERT_EQ(lstat("link.txt", &st), 0);
+	EXPECT_TRUE(S_ISREG(st.st_mode));
+	EXPECT_EQ(st.st_mode & 07777, 0644u);
+	EXPECT_EQ(ReadFile("secret.txt"), "kept\n");
 }
 
 TEST(FileTest, OnlyARegularFileExistsAndNoneIsOpened)

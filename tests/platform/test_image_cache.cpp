@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/globals.h"
 #include "platform/image_manager.h"
@@ -76,6 +77,15 @@ TEST_F(ImageCache, BrokenFileReportsTheLoader)
 	StdoutCapture out;
 	EXPECT_EQ(LoadImage("broken.png", 0), nullptr);
 	EXPECT_EQ(out.Text().rfind("Error loading file : data/pixmaps/broken.png\nReason : ", 0), 0u);
+}
+
+// A fifo in a picture's place is no picture: never opened, so never waited on.
+TEST_F(ImageCache, AFifoInAPicturesPlaceIsNotFound)
+{
+	ASSERT_EQ(mkfifo("data/pixmaps/pipe.png", 0644), 0);
+	StdoutCapture out;
+	EXPECT_EQ(LoadImage("pipe.png", 0), nullptr);
+	EXPECT_EQ(out.Text(), "Loading file failed : pipe.png\nAlso not found in : data/pixmaps/pipe.png\n");
 }
 
 TEST_F(ImageCache, ImagesAreConvertedOnceKeepingTheirColours)

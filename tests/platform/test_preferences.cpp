@@ -137,9 +137,60 @@ INSTANTIATE_TEST_SUITE_P(
 		          {"Key_left", "0"}, {"Key_right", "0"}, {"Key_shoot", "0"}, {"Joy_jump", "0"}, {"Joy_item", "0"},
 		          {"Joy_shoot", "0"}, {"Joy_exit", "0"}},
 		         ""},
-		// A line of 500 characters ends the reading; the lines before stand.
+		// A line of 500 characters ends the reading, saying so; the lines before stand.
 		LineCase{"line_of_500", "Screen_W 400\n" + std::string(500, 'x') + "\nScreen_H 400\n", {{"Screen_W", "400"}},
-		         ""}));
+		         "Warning : preferences.ini : line 1 is too long, the preferences are read only up to it\n"}));
+
+// Levels are written into the level directory: a value from the file that
+// would lead out of the game's folders (absolute, "..", a link out) is
+// refused, saying so, and the directory stays as it was.
+TEST(Preferences, TheLevelDirectoryStaysAmongTheGameFolders)
+{
+	LinkGameData();  // the game's data may be a link to where it is installed
+	ASSERT_EQ(system("mkdir -p real/levels && ln -s / root && ln -s real inlink && ln -s ../.. up"), 0);
+	const std::string long_name = "/" + std::string(100, 'a');
+	const struct {
+		std::string value;
+		bool taken;
+	} cases[] = {
+		{"///", false},          {"/tmp", false},          {"data/../..", false}, {"../levels", false},
+		{"root/tmp", false},     {"up/levels", false},     {"root", false},       {long_name, false},
+		{"my/levels", true},     {"data/levels", true},    {"real/levels", true}, {"inlink/levels", true},
+		{"data/levels/", true},  {"./mylevels", true},
+	};
+	for (const auto& c : cases) {
+		WriteFile("preferences.ini", "level_dir " + c.value + "\n");
+		cPreferences prefs;
+		StdoutCapture out;
+		EXPECT_TRUE(prefs.Load());
+		const std::string quoted = c.value.size() > 60 ? c.value.substr(0, 60) + "..." : c.value;
+		EXPECT_EQ(out.Text(), c.taken ? std::string()
+		                              : "preferences.ini : line 0 Error : level_dir " + quoted +
+		                                    " refused : not a folder inside the game's folder, it stays "
+		                                    "data/levels\n")
+			<< c.value;
+		EXPECT_EQ(prefs.level_dir, c.taken ? c.value : std::string("data/levels")) << c.value;
+	}
+}
+
+// A line too long for the reader ends the reading, and what follows it was
+// never read: the game says so, and the exit does not write the defaults
+// over those settings.
+TEST(Preferences, AFileReadOnlyInPartIsReportedAndNotSavedOver)
+{
+	const std::string file = "Key_up 119\n# " + std::string(600, '-') + "\nKey_down 115\nMusic 0\n";
+	WriteFile("preferences.ini", file);
+	cPreferences prefs;
+	StdoutCapture out;
+	EXPECT_TRUE(prefs.Load());
+	EXPECT_EQ(prefs.Key_up, 119);
+	EXPECT_EQ(prefs.Key_down, SDLK_DOWN);
+	prefs.Save();
+	EXPECT_EQ(out.Text(), "Warning : preferences.ini : line 1 is too long, the preferences are read only up to it\n"
+	                      "Warning : Couldn't save preferences file : preferences.ini\n"
+	                      "Reason : it was read only up to line 1, saving would lose the rest of the file\n");
+	EXPECT_EQ(ReadFile("preferences.ini"), file);
+}
 
 TEST(Preferences, MissingFileKeepsTheDefaults)
 {

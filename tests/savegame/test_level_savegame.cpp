@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "hud/debug_display.h"
 #include "hud/item_box.h"
@@ -11,6 +13,7 @@
 #include "objects/player.h"
 #include "overworld/overworld.h"
 #include "platform/globals.h"
+#include "platform/preferences.h"
 #include "savegame/savegame.h"
 #include "support/fixture.h"
 
@@ -155,6 +158,47 @@ TEST_F(SaveGameTest, ValuesFromTheFileAreCheckedBeforeUse)
 	EXPECT_EQ(pLevel->LoadGame(5), 1);
 	EXPECT_EQ(pLevel->levelfile, "data/levels/pelm_1.txt");
 	EXPECT_EQ(pSavegame->GetDescription(5, true), "Unsupported : ");
+}
+
+// A level directory of "///" would make every absolute path a level inside
+// it: a savegame naming any file would load it as a level, and S would write
+// a level over it.
+TEST_F(SaveGameTest, NoLevelDirectoryLetsASavegameReachAFileOutside)
+{
+	char here[PATH_MAX];
+	ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
+	const std::string victim = std::string(here) + "/victim.conf";
+	WriteFile(victim, "setting 1\n");
+	WriteFile("preferences.ini", "level_dir ///\n");
+	pPreferences->Load();
+	EXPECT_EQ(pPreferences->level_dir, "data/levels");
+	WriteFile("savegames/7.sav", "Save_Version 5\nLevel_name " + victim.substr(1) + "\nLives 3\nOWsave 0\n");
+	InLevel("pelm_1");
+	pLevel->LoadGame(7);
+	EXPECT_EQ(pLevel->levelfile.rfind("data/levels/", 0), 0u) << pLevel->levelfile;
+	// S, only where it would not write over a shipped level.
+	if (pLevel->levelfile.rfind("data/levels/", 0) != 0) {
+		pLevel->Save();
+	}
+	EXPECT_EQ(ReadFile(victim), "setting 1\n");
+}
+
+// Links resolved, a level is written only inside a level directory that
+// lies among the game's folders, even one made a link after start-up.
+TEST_F(SaveGameTest, ALevelDirectoryLinkedOutIsNotWrittenThrough)
+{
+	ASSERT_EQ(system("mkdir -p game/mylevels outside && ln -s ../outside game/out"), 0);
+	ASSERT_EQ(chdir("game"), 0);
+	pPreferences->level_dir = "out";
+	pLevel->levelfile = "out/new.txt";
+	StdoutCapture out;
+	EXPECT_FALSE(pLevel->Save());
+	EXPECT_EQ(out.Text(), "Error : Level out/new.txt is not inside the level directory out\n");
+	EXPECT_NE(access("../outside/new.txt", F_OK), 0);
+	pPreferences->level_dir = "mylevels";
+	pLevel->levelfile = "mylevels/new.txt";
+	EXPECT_TRUE(pLevel->Save());
+	ASSERT_EQ(chdir(".."), 0);
 }
 
 TEST_F(SaveGameTest, SavesThatCannotBeMadeAreRefused)

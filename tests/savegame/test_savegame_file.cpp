@@ -127,6 +127,44 @@ TEST_F(SavegameFile, AFailedWriteKeepsTheOldSlot)
 	EXPECT_EQ(out.Text().rfind("Error : Savegame savegames/5.sav could not be saved\nReason : ", 0), 0u);
 }
 
+// Saves stay in the game's own folder: a "savegames" that is a link is
+// refused as the screenshots folder is.
+TEST_F(SavegameFile, ASavegamesFolderThatIsALinkIsNotWrittenThrough)
+{
+	ASSERT_EQ(rename("savegames", "elsewhere"), 0);
+	ASSERT_EQ(symlink("elsewhere", "savegames"), 0);
+	cSave save = Sample();
+	StdoutCapture out;
+	EXPECT_FALSE(savegame.Save(1, &save));
+	EXPECT_EQ(out.Text(), "Error : Savegame savegames/1.sav could not be saved\nReason : the savegames folder is a link\n");
+	EXPECT_EQ(system("test -z \"$(ls -A elsewhere)\""), 0);
+}
+
+// A long file of bad lines: every line is reported, each message quotes at
+// most the start of the description, and the description is marked a few
+// times, not once for every line, so that the output grows with the file.
+TEST_F(SavegameFile, ALongBadFileGivesOutputInProportionToIt)
+{
+	std::string file = "Save_Description " + std::string(900, 'd') + "\n";
+	for (int i = 0; i < 3000; ++i) {
+		file += i % 2 ? "Bogus 1\n" : "Points 1 2\n";
+	}
+	WriteFile("savegames/2.sav", file);
+	StdoutCapture out;
+	const cSave read = savegame.Load(2);
+	const std::string text = out.Text();
+	EXPECT_LT(text.size(), 40 * file.size());
+	const std::string start = std::string(60, 'd') + "...";
+	EXPECT_EQ(text.rfind(start + " : Line 1, error : Points needs 2 parameters\n"
+	                     "Savegame Error at Slot : 2\n"
+	                     "Savegame Error : Unsupported : " + start.substr(14) + " : line 2, Unknown Command : Bogus\n"
+	                     "Savegame Error at Slot : 2\n",
+	                     0),
+	          0u)
+		<< text.substr(0, 400);
+	EXPECT_EQ(read.Description, "Unsupported : Unsupported : Unsupported : " + std::string(900, 'd'));
+}
+
 TEST_F(SavegameFile, AMissingSlotGivesTheDefaults)
 {
 	StdoutCapture out;

@@ -163,7 +163,8 @@ std::string ReadFile(const std::string& path)
 	return buffer.str();
 }
 
-int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms)
+int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms,
+                  const std::function<void()>& in_child)
 {
 	const std::string out_path = "game_binary_output.txt";
 	const pid_t pid = fork();
@@ -177,6 +178,9 @@ int RunGameBinary(const std::vector<std::string>& args, std::string* output, int
 			argv.push_back(const_cast<char*>(a.c_str()));
 		}
 		argv.push_back(nullptr);
+		if (in_child) {
+			in_child();
+		}
 		execv(QB_GAME_BINARY, argv.data());
 		_exit(127);
 	}

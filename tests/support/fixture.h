@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ std::string ReadFile(const std::string& path);
 // Runs the game binary in the working directory with its standard output in
 // *output; with stop_after_ms > 0 it is sent SIGTERM (a quit event) after that
 // long. Returns the exit code, -1 when it had to be killed.
-int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0);
+// in_child, when given, runs in the child just before the game starts (limits,
+// signal dispositions).
+int RunGameBinary(const std::vector<std::string>& args, std::string* output, int stop_after_ms = 0,
+                  const std::function<void()>& in_child = {});
 
 // The screen's 16-bit pixel at (x, y).
 Uint16 ScreenPixel(int x, int y);
