@@ -98,6 +98,10 @@ bool cLevel::Load(std::string path)
 	// level plays.
 	if (pAudio) {
 		pAudio->DecodeGameSounds();
+		// And its tune loaded and, when nothing plays, its decoder set up.
+		if (music_valid) {
+			pAudio->PrepareMusic(music);
+		}
 	}
 	// The time spent loading moves nothing.
 	Framerate.Reset();
