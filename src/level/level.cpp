@@ -10,6 +10,7 @@
 
 #include "core/animation.h"
 #include "platform/audio.h"
+#include "platform/video.h"
 #include "core/collision_index.h"
 #include "platform/framerate.h"
 #include "platform/files.h"
@@ -103,6 +104,8 @@ bool cLevel::Load(std::string path)
 			pAudio->PrepareMusic(music);
 		}
 	}
+	// The level's first frame draws its pictures without encoding them.
+	PrepareCachedImages();
 	// The time spent loading moves nothing.
 	Framerate.Reset();
 	if (pAudio) {

@@ -408,6 +408,8 @@ bool cOverworld::Load(int world_number)
 	if (pHudManager) {
 		pHudManager->Load();
 	}
+	// The map's first frame draws its pictures without encoding them.
+	PrepareCachedImages();
 	return true;
 }
 

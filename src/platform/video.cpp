@@ -323,6 +323,69 @@ SDL_Surface* GetImage(std::string path, double angle)
 	return image;
 }
 
+namespace {
+
+// The screen's pixel a preparing blit draws on, kept to be put back.
+struct ScreenCorner {
+	SDL_Rect at = {0, 0, 1, 1};
+	Uint32 pixel = 0;
+	bool usable = false;
+
+	ScreenCorner()
+	{
+		if (!Screen) {
+			return;
+		}
+		SDL_Rect clip;
+		SDL_GetClipRect(Screen, &clip);
+		if (clip.w == 0 || clip.h == 0) {
+			return;
+		}
+		at.x = clip.x;
+		at.y = clip.y;
+		LockSurface(Screen);
+		pixel = GetPixel(Screen, at.x, at.y);
+		UnlockSurface(Screen);
+		usable = true;
+	}
+	~ScreenCorner()
+	{
+		if (usable) {
+			LockSurface(Screen);
+			PutPixel(Screen, at.x, at.y, pixel);
+			UnlockSurface(Screen);
+		}
+	}
+	void Blit(SDL_Surface* image)
+	{
+		if (!usable || !image || image == Screen || image->w <= 0 || image->h <= 0) {
+			return;
+		}
+		SDL_Rect from = {0, 0, 1, 1};
+		SDL_Rect to = at;
+		SDL_BlitSurface(image, &from, Screen, &to);
+	}
+};
+
+}  // namespace
+
+void PrepareForScreen(SDL_Surface* image)
+{
+	ScreenCorner corner;
+	corner.Blit(image);
+}
+
+void PrepareCachedImages()
+{
+	if (!pImageManager) {
+		return;
+	}
+	ScreenCorner corner;
+	for (const cImageItem& item : pImageManager->images) {
+		corner.Blit(item.image);
+	}
+}
+
 Sint16 RectCoord(double pos)
 {
 	if (!(pos > -32768.0)) {

@@ -74,6 +74,15 @@ SDL_Surface* LoadImage(std::string path, double angle);
 // its whole degrees. The result belongs to the image cache.
 SDL_Surface* GetImage(std::string path, double angle = 0);
 
+// SDL makes a picture's run-length form for a target surface at its first
+// blit there (about 10,000 instructions for a 32 x 32 tile, 11 million for a
+// 640 x 480 map): these make it now, for the screen, so that no frame pays
+// it. Each blits one pixel into the screen's clip corner and puts that pixel
+// back; a picture already prepared costs a few hundred instructions.
+void PrepareForScreen(SDL_Surface* image);
+// Every picture in the image cache: at the load of a level, the map, a menu.
+void PrepareCachedImages();
+
 // A level position truncated toward zero and clamped into the 16-bit range of
 // SDL_Rect, so far-away objects never wrap around.
 Sint16 RectCoord(double pos);
