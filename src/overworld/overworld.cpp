@@ -467,6 +467,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		}
 		layer = new cLayer();
 		layer->image = GetImage(image_path);
+		KeepPixelsReadable(layer->image);
 		layer->x = RectCoord(x);
 		layer->y = RectCoord(static_cast<double>(screen_h) + y - 600);
 		return true;

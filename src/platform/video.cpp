@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_image.h>
@@ -367,7 +368,16 @@ struct ScreenCorner {
 	}
 };
 
+std::unordered_set<const SDL_Surface*> ReadByPixel;
+
 }  // namespace
+
+void KeepPixelsReadable(SDL_Surface* image)
+{
+	if (image) {
+		ReadByPixel.insert(image);
+	}
+}
 
 void PrepareForScreen(SDL_Surface* image)
 {
@@ -382,7 +392,9 @@ void PrepareCachedImages()
 	}
 	ScreenCorner corner;
 	for (const cImageItem& item : pImageManager->images) {
-		corner.Blit(item.image);
+		if (!ReadByPixel.count(item.image)) {
+			corner.Blit(item.image);
+		}
 	}
 }
 

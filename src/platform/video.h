@@ -82,6 +82,10 @@ SDL_Surface* GetImage(std::string path, double angle = 0);
 void PrepareForScreen(SDL_Surface* image);
 // Every picture in the image cache: at the load of a level, the map, a menu.
 void PrepareCachedImages();
+// A cached picture that is read pixel by pixel and never drawn (the map's
+// path layer): its run-length form would drop its pixels, so it is not
+// prepared.
+void KeepPixelsReadable(SDL_Surface* image);
 
 // A level position truncated toward zero and clamped into the 16-bit range of
 // SDL_Rect, so far-away objects never wrap around.

@@ -18,11 +18,13 @@ namespace {
 
 using FirstFrames = MenuTest;
 
+// The map's path layer is read pixel by pixel: it is left as it is.
 std::vector<std::string> CachedButNotPrepared()
 {
+	const SDL_Surface* layer = pOverworld && pOverworld->layer ? pOverworld->layer->image : nullptr;
 	std::vector<std::string> names;
 	for (const cImageItem& item : pImageManager->images) {
-		if (item.image && (item.image->flags & SDL_RLEACCELOK) && !(item.image->flags & SDL_RLEACCEL)) {
+		if (item.image && item.image != layer && (item.image->flags & SDL_RLEACCELOK) && !(item.image->flags & SDL_RLEACCEL)) {
 			names.push_back(item.path);
 		}
 	}
@@ -64,6 +66,10 @@ TEST_F(FirstFrames, ALevelTheMapAndTheMenuPrepareTheirPictures)
 	pLevel->Unload();
 	pMenuScreens->ShowMain();  // left at its first pass's end
 	EXPECT_EQ(CachedButNotPrepared(), std::vector<std::string>()) << "after the main menu";
+	ASSERT_NE(pOverworld->layer, nullptr);
+	ASSERT_NE(pOverworld->layer->image, nullptr);
+	EXPECT_FALSE(pOverworld->layer->image->flags & SDL_RLEACCEL);
+	EXPECT_NE(pOverworld->layer->image->pixels, nullptr);
 }
 
 }  // namespace
