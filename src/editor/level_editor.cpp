@@ -80,7 +80,7 @@ void FillRect(SDL_Surface* target, int x, int y, int w, int h, Uint8 r, Uint8 g,
 	if (!target || w <= 0 || h <= 0) {
 		return;
 	}
-	boxRGBA(target, RectCoord(x), RectCoord(y), RectCoord(x + w - 1), RectCoord(y + h - 1), r, g, b, 255);
+	FillBox(target, RectCoord(x), RectCoord(y), RectCoord(x + w - 1), RectCoord(y + h - 1), r, g, b);
 }
 
 // The array position of the last object with that uid, or -1.
@@ -562,16 +562,16 @@ void cLevelEditor::Draw(SDL_Surface* target)
 		}
 		if (entry->link == MENULINK_SEPARATOR) {
 			const int y = menu_rect.y + entry->y_offset + entry->height / 2 + 5;
-			boxRGBA(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
-			        RectCoord(y), 200, 200, 200, 255);
+			FillBox(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
+			        RectCoord(y), 200, 200, 200);
 			continue;
 		}
 		Blit(entry->image_shadow, target, entry->rect.x + 1, entry->rect.y + 1);
 		Blit(entry->state == MENUSTATE_HOVER ? entry->image_hover : entry->image, target, entry->rect.x,
 		     entry->rect.y);
 		if (entry->state == MENUSTATE_ACTIVE) {
-			boxRGBA(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
-			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0, 255);
+			FillBox(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
+			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0);
 		}
 	}
 }

@@ -1,5 +1,6 @@
 #include "platform/video.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -214,6 +215,24 @@ SDL_Surface* ResizeImageToFit(SDL_Surface* image, int max_height, int max_width,
 	const double factor_h = static_cast<double>(max_height) / image->h;
 	const double factor = factor_w < factor_h ? factor_w : factor_h;
 	return zoomSurface(image, factor, factor, SMOOTHING_OFF);
+}
+
+void FillBox(SDL_Surface* target, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b)
+{
+	if (!target) {
+		return;
+	}
+	const SDL_Rect& clip = target->clip_rect;
+	const int left = std::max<int>(std::min(x1, x2), clip.x);
+	const int right = std::min<int>(std::max(x1, x2), clip.x + clip.w - 1);
+	const int top = std::max<int>(std::min(y1, y2), clip.y);
+	const int bottom = std::min<int>(std::max(y1, y2), clip.y + clip.h - 1);
+	if (left > right || top > bottom) {
+		return;
+	}
+	SDL_Rect box = {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left + 1),
+	                static_cast<Uint16>(bottom - top + 1)};
+	SDL_FillRect(target, &box, SDL_MapRGBA(target->format, r, g, b, 255));
 }
 
 void DrawShadowedBox(SDL_Surface* target, Sint16 x, Sint16 y, Sint16 width, Sint16 height, Uint8 red,

@@ -60,6 +60,11 @@ void UnlockSurface(SDL_Surface* surface);
 // only_shrink an unscaled copy of an image that already fits. Caller owns it.
 SDL_Surface* ResizeImageToFit(SDL_Surface* image, int max_height, int max_width, bool only_shrink);
 
+// An opaque box from (x1, y1) to (x2, y2), both ends included and in either
+// order, clipped to the target's clip rectangle: the pixels of boxRGBA at
+// alpha 255, filled with SDL_FillRect (a fraction of the cost).
+void FillBox(SDL_Surface* target, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b);
+
 // A filled box with a darker drop shadow on the right and the bottom.
 void DrawShadowedBox(SDL_Surface* target, Sint16 x, Sint16 y, Sint16 width, Sint16 height, Uint8 red,
                      Uint8 green, Uint8 blue, Uint8 alpha, Uint8 shadow);
