@@ -133,17 +133,12 @@ void cStatusText::Prepare()
 			Covered c = {0, 0, 0, 0, 0, 0};
 			Spread(tp, c.text, c.text_solid, c.text_alpha);
 			Spread(sp, c.shadow, c.shadow_solid, c.shadow_alpha);
-			// What the two blends give whatever lies below.
-			const bool fixed = c.text_alpha == 31 || (c.text_alpha == 0 && c.shadow_alpha == 31);
-			const Uint16 colour = c.text_alpha == 31 ? c.text_solid : c.shadow_solid;
-			if (!in_run || runs_.back().fixed != fixed || (fixed && runs_.back().colour != colour)) {
-				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0, fixed,
-				                 static_cast<Uint16>(fixed ? colour : 0), static_cast<Uint32>(covered_.size())});
+			if (!in_run) {
+				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
+				                 static_cast<Uint32>(covered_.size())});
 				in_run = true;
 			}
-			if (!fixed) {
-				covered_.push_back(c);
-			}
+			covered_.push_back(c);
 			++runs_.back().length;
 		}
 	}
@@ -191,12 +186,6 @@ bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
 			continue;
 		}
 		Uint16* dst = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + from;
-		if (run.fixed) {
-			for (int tx = from; tx < to; ++tx) {
-				*dst++ = run.colour;
-			}
-			continue;
-		}
 		const Covered* c = covered_.data() + run.first + skip;
 		for (int tx = from; tx < to; ++tx, ++dst, ++c) {
 			*dst = Over(Over(*dst, c->shadow, c->shadow_solid, c->shadow_alpha), c->text, c->text_solid, c->text_alpha);

@@ -54,14 +54,10 @@ private:
 		Uint8 text_alpha;
 		Uint8 shadow_alpha;
 	};
-	// A run of blended pixels, or of pixels whose colour is fixed (the solid
-	// text, or the solid shadow where the text is clear): those are stored.
 	struct Run {
 		Sint16 x;
 		Sint16 y;
 		Uint16 length;
-		bool fixed;
-		Uint16 colour;
 		Uint32 first;
 	};
 	std::vector<Covered> covered_;
