@@ -146,22 +146,6 @@ void cStatusText::Prepare()
 	UnlockSurface(image);
 }
 
-// One layer over a screen pixel: solid at full alpha, else the blend in
-// 5-bit alpha steps on the spread colour.
-static inline Uint16 Over(Uint16 d, Uint32 spread, Uint16 solid, Uint8 alpha)
-{
-	if (alpha == 0) {
-		return d;
-	}
-	if (alpha == 31) {
-		return solid;
-	}
-	Uint32 dd = (d | static_cast<Uint32>(d) << 16) & 0x07e0f81f;
-	dd += (spread - dd) * alpha >> 5;
-	dd &= 0x07e0f81f;
-	return static_cast<Uint16>(dd | dd >> 16);
-}
-
 bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
 {
 	if (!prepared_ || prepared_image_ != image || prepared_shadow_ != shadow || !IsScreen565(target)) {
@@ -188,7 +172,28 @@ bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
 		Uint16* dst = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + from;
 		const Covered* c = covered_.data() + run.first + skip;
 		for (int tx = from; tx < to; ++tx, ++dst, ++c) {
-			*dst = Over(Over(*dst, c->shadow, c->shadow_solid, c->shadow_alpha), c->text, c->text_solid, c->text_alpha);
+			// Over(Over(d, shadow), text), staying in the spread form between
+			// the two layers (spreading a packed spread gives it back).
+			if (c->text_alpha == 31) {
+				*dst = c->text_solid;
+				continue;
+			}
+			if (c->text_alpha == 0 && c->shadow_alpha == 31) {
+				*dst = c->shadow_solid;
+				continue;
+			}
+			Uint32 dd = (*dst | static_cast<Uint32>(*dst) << 16) & 0x07e0f81f;
+			if (c->shadow_alpha == 31) {
+				dd = (c->shadow_solid | static_cast<Uint32>(c->shadow_solid) << 16) & 0x07e0f81f;
+			} else if (c->shadow_alpha != 0) {
+				dd += (c->shadow - dd) * c->shadow_alpha >> 5;
+				dd &= 0x07e0f81f;
+			}
+			if (c->text_alpha != 0) {
+				dd += (c->text - dd) * c->text_alpha >> 5;
+				dd &= 0x07e0f81f;
+			}
+			*dst = static_cast<Uint16>(dd | dd >> 16);
 		}
 	}
 	UnlockSurface(target);
