@@ -56,6 +56,8 @@ Uint16 HudScreenH()
 
 // Where the shadow lies, down and right of the text.
 static const int kShadowOffset = 2;
+// The longest gap of clear pixels inside one run.
+static const int kJoinedGap = 1;
 
 cStatusText::cStatusText(double x, double y)
 	: cSprite(nullptr, x, y), shadow(nullptr), prepared_image_(nullptr), prepared_shadow_(nullptr),
@@ -122,22 +124,31 @@ void cStatusText::Prepare()
 		const int sy = y - kShadowOffset;
 		const Uint32* shadow_row = sy >= 0 && sy < shadow->h ? &TextPixel(shadow, 0, sy) : nullptr;
 		bool in_run = false;
+		// Clear pixels since the run's last covered one: a short gap joins
+		// the next covered pixel to the run (a clear pixel drawn leaves the
+		// screen as it is, and costs less than a run of its own).
+		int gap = 0;
 		for (int x = 0; x < w; ++x) {
 			const Uint32 tp = text_row && x < image->w ? text_row[x] : 0;
 			const int sx = x - kShadowOffset;
 			const Uint32 sp = shadow_row && sx >= 0 && sx < shadow->w ? shadow_row[sx] : 0;
 			if ((tp >> 27) == 0 && (sp >> 27) == 0) {
-				in_run = false;
+				++gap;
 				continue;
 			}
 			Covered c = {0, 0, 0, 0, 0, 0};
 			Spread(tp, c.text, c.text_solid, c.text_alpha);
 			Spread(sp, c.shadow, c.shadow_solid, c.shadow_alpha);
-			if (!in_run) {
+			if (in_run && gap > 0 && gap <= kJoinedGap) {
+				const Covered clear = {0, 0, 0, 0, 0, 0};
+				covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
+				runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
+			} else if (!in_run || gap > 0) {
 				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
 				                 static_cast<Uint32>(covered_.size())});
 				in_run = true;
 			}
+			gap = 0;
 			covered_.push_back(c);
 			++runs_.back().length;
 		}
