@@ -14,9 +14,9 @@ static bool IsChannel(int channel)
 }
 
 cAudio::cAudio()
-	: music(nullptr), sounds_decoded(0), musics_loaded(0), music_decoders_started(0), frequency(44800), buffer_size(4096), channels(2), sounds_played(0),
-	  musics_played(0), sound_index(0), sound_volume(110), music_volume(128), sound_enabled(false),
-	  music_enabled(false), debug(false), initialised(false)
+	: music(nullptr), sounds_decoded(0), musics_loaded(0), music_decoders_started(0), frequency(44800),
+	  buffer_size(4096), channels(2), sounds_played(0), musics_played(0), sound_index(0), sound_volume(110),
+	  music_volume(128), sound_enabled(false), music_enabled(false), debug(false), initialised(false)
 {
 	for (int i = 0; i < AUDIO_SOUND_SLOTS; ++i) {
 		sounds[i] = nullptr;
@@ -211,8 +211,12 @@ bool cAudio::PlayMusic(const std::string& filename, int loops, bool force, int f
 	// Every music stays loaded: a later play of it sets nothing up again.
 	KeptMusic* kept = LoadedMusic(filename);
 	if (!kept) {
-		// A playing music stays in the slot; with none, the slot is emptied.
-		if (!Mix_PlayingMusic()) {
+		// Queued behind a playing music, that one stays in the slot; else a
+		// forced play halts it and the slot is emptied.
+		if (!Mix_PlayingMusic() || force) {
+			if (Mix_PlayingMusic()) {
+				Mix_HaltMusic();
+			}
 			music = nullptr;
 		}
 		if (debug) {
