@@ -104,8 +104,10 @@ bool cLevel::Load(std::string path)
 			pAudio->PrepareMusic(music);
 		}
 	}
-	// The level's first frame draws its pictures without encoding them.
+	// The level's first frame draws its pictures without encoding them, and
+	// finds the collision index built.
 	PrepareCachedImages();
+	PrepareCollisionIndex();
 	// The time spent loading moves nothing.
 	Framerate.Reset();
 	if (pAudio) {
