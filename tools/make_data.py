@@ -82,7 +82,17 @@ def make_sounds():
         write_ogg(buf, os.path.join(ROOT, "data", "music", rel), quality=2)
         made.add("data/music/" + rel)
     print("%d sounds and tunes written" % len(made))
+    test_tone()
     return made
+
+
+def test_tone():
+    """The tests' pitch reference: one second of a 1,000 Hz sine, made the way
+    every sound is made, which must play back at 1,000 Hz through the mixer."""
+    from synth import silence, tone, write_ogg
+    buf = silence(1.0)
+    tone(buf, 0.0, 1.0, 1000.0, "sine", 0.5, attack=0.01, decay=0.0, sustain=1.0, release=0.0)
+    write_ogg(buf, os.path.join(ROOT, "tests", "data", "tone_1000hz.ogg"), quality=3)
 
 
 def check(made=None):

@@ -10,7 +10,9 @@ import subprocess
 import tempfile
 import wave
 
-RATE = 22050
+# The game's mixer runs at 44,800 Hz: a rate it divides exactly is converted
+# by plain doubling, so every sound and tune plays at its own pitch.
+RATE = 22400
 
 NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -93,6 +95,8 @@ def tone(buf, start, length, freq, wave_kind="square", volume=0.3, duty=0.5, fre
                 s = 4.0 * phase - 1.0 if phase < 0.5 else 3.0 - 4.0 * phase
             elif wave_kind == "saw":
                 s = 2.0 * phase - 1.0
+            elif wave_kind == "sine":
+                s = math.sin(2.0 * math.pi * phase)
             else:
                 raise ValueError(wave_kind)
         g = envelope(t, length, attack, decay, sustain, release)

@@ -284,6 +284,13 @@ void BeginCollisionIndex()
 	}
 }
 
+void PrepareCollisionIndex()
+{
+	if (Depth == 0) {
+		SyncAll();
+	}
+}
+
 void EndCollisionIndex()
 {
 	if (Depth > 0) {

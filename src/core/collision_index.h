@@ -32,6 +32,9 @@ class cSprite;
 void BeginCollisionIndex();
 void EndCollisionIndex();
 bool CollisionIndexOpen();
+// Builds the index of the objects the arrays hold now (at a level's load),
+// so that the first frame's update only checks it.
+void PrepareCollisionIndex();
 
 // Keeps the index open for the life of the object (when open is set).
 class cCollisionIndexScope {

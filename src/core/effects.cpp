@@ -61,23 +61,13 @@ void FadeToBlack(double speed)
 	if (!picture) {
 		return;
 	}
-	SDL_Surface* black = CopyScreen("Error : Could not create black surface for fading.\nReason : %s\n");
-	if (!black) {
-		SDL_FreeSurface(picture);
-		return;
-	}
-	SDL_FillRect(black, nullptr, 0);
-
 	double z = 1.0;
 	while (z > 0.0) {
 		const unsigned alpha = static_cast<unsigned>(255.0 - 255.0 * z) & 255;
-		SDL_SetAlpha(black, SDL_SRCALPHA, static_cast<Uint8>(alpha));
-		SDL_BlitSurface(picture, nullptr, Screen, nullptr);
-		SDL_BlitSurface(black, nullptr, Screen, nullptr);
+		DrawDarkened(picture, static_cast<Uint8>(alpha));
 		Step();
 		z -= speed * SF() / 50.0;
 	}
-	SDL_FreeSurface(black);
 	SDL_FreeSurface(picture);
 }
 
@@ -290,6 +280,52 @@ void Pixelation()
 }
 
 }  // namespace
+
+void DrawDarkened(SDL_Surface* picture, Uint8 alpha)
+{
+	const SDL_PixelFormat* f = Screen ? Screen->format : nullptr;
+	const bool screen565 = f && f->BytesPerPixel == 2 && f->Rmask == 0xf800 && f->Gmask == 0x07e0 &&
+	                       f->Bmask == 0x001f && picture && picture->w == Screen->w && picture->h == Screen->h &&
+	                       picture->format->BytesPerPixel == 2 && picture->format->Gmask == 0x07e0;
+	const SDL_Rect& clip = Screen ? Screen->clip_rect : SDL_Rect{0, 0, 0, 0};
+	const bool whole = screen565 && clip.x == 0 && clip.y == 0 && clip.w == Screen->w && clip.h == Screen->h;
+	if (!whole) {
+		SDL_Surface* black = CopyScreen("Error : Could not create black surface for fading.\nReason : %s\n");
+		if (black) {
+			SDL_FillRect(black, nullptr, 0);
+			SDL_SetAlpha(black, SDL_SRCALPHA, alpha);
+			SDL_BlitSurface(picture, nullptr, Screen, nullptr);
+			SDL_BlitSurface(black, nullptr, Screen, nullptr);
+			SDL_FreeSurface(black);
+		}
+		return;
+	}
+	// SDL's 16-bit surface alpha: opaque at 255, halves at 128, else 5-bit
+	// steps on the colour spread as green, red and blue with gaps between;
+	// here toward black.
+	const unsigned a = alpha >> 3;
+	LockSurface(Screen);
+	LockSurface(picture);
+	for (int y = 0; y < Screen->h; ++y) {
+		const Uint16* from = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+		Uint16* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch);
+		for (int x = 0; x < Screen->w; ++x) {
+			const Uint32 d = from[x];
+			if (alpha == 255) {
+				to[x] = 0;
+			} else if (alpha == 128) {
+				to[x] = static_cast<Uint16>((d & 0xf7de) >> 1);
+			} else {
+				Uint32 dd = (d | d << 16) & 0x07e0f81f;
+				dd += (0u - dd) * a >> 5;
+				dd &= 0x07e0f81f;
+				to[x] = static_cast<Uint16>(dd | dd >> 16);
+			}
+		}
+	}
+	UnlockSurface(picture);
+	UnlockSurface(Screen);
+}
 
 void PlayScreenEffect(int effect, double speed)
 {

@@ -23,6 +23,11 @@ void PlayScreenEffect(int effect = EFFECT_RANDOM, double speed = 1.0);
 
 // Waits until 1000 / fps milliseconds have passed since FrameLimiterTicks.
 void LimitFramerate(int fps);
+
+// The screen becomes the picture (a copy of the screen, in its format) under
+// a black layer of that alpha: the pixels SDL's two blits give (the picture,
+// then a black surface at that alpha), in one pass over the screen.
+void DrawDarkened(SDL_Surface* picture, Uint8 alpha);
 extern Uint32 FrameLimiterTicks;
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/collision.h"
+#include "platform/video.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
@@ -45,7 +46,7 @@ void FillOnScreen(const SDL_Rect& r, const SDL_Color& c)
 {
 	const int x = r.x - static_cast<int>(CameraX);
 	const int y = r.y - static_cast<int>(CameraY);
-	boxRGBA(Screen, RectCoord(x), RectCoord(y), RectCoord(x + r.w), RectCoord(y + r.h), c.r, c.g, c.b, 255);
+	FillBox(Screen, RectCoord(x), RectCoord(y), RectCoord(x + r.w), RectCoord(y + r.h), c.r, c.g, c.b);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void FillRect(SDL_Surface* target, int x, int y, int w, int h, Uint8 r, Uint8 g,
 	if (!target || w <= 0 || h <= 0) {
 		return;
 	}
-	boxRGBA(target, RectCoord(x), RectCoord(y), RectCoord(x + w - 1), RectCoord(y + h - 1), r, g, b, 255);
+	FillBox(target, RectCoord(x), RectCoord(y), RectCoord(x + w - 1), RectCoord(y + h - 1), r, g, b);
 }
 
 // The array position of the last object with that uid, or -1.
@@ -171,6 +171,7 @@ cLevelEditor::~cLevelEditor()
 	delete scroller_left;
 	delete scroller_right;
 	scroller_left = scroller_right = nullptr;
+	FreeSurface(prepared_);
 }
 
 void cLevelEditor::CreateMenu()
@@ -218,6 +219,7 @@ void cLevelEditor::CreateMenu()
 void cLevelEditor::AddMenuEntry(const std::string& name, int link, EditorCallback callback, Uint8 r, Uint8 g,
                                 Uint8 b)
 {
+	++panel_version_;
 	if (!ValidLink(link)) {
 		printf("Warning : Unknown Menu Link used : %d\n", link);
 		return;
@@ -253,6 +255,7 @@ void cLevelEditor::AddMenuEntry(const std::string& name, int link, EditorCallbac
 
 void cLevelEditor::AddItem(cSprite* template_object, const std::string& label, SDL_Surface* image)
 {
+	++panel_version_;
 	if (!template_object) {
 		return;
 	}
@@ -440,6 +443,7 @@ void cLevelEditor::CycleMassiveType()
 
 void cLevelEditor::ClearItems()
 {
+	++panel_version_;
 	for (cEditorItem* item : items) {
 		delete item;
 	}
@@ -450,6 +454,7 @@ void cLevelEditor::ClearItems()
 
 void cLevelEditor::ClearMenu()
 {
+	++panel_version_;
 	for (cEditorMenuEntry* entry : menu_entries) {
 		delete entry;
 	}
@@ -514,6 +519,132 @@ void cLevelEditor::Draw(SDL_Surface* target)
 		return;
 	}
 
+	for (cEditorItem* item : items) {
+		const SDL_Rect& r = item->rect;
+		item->visible = bar_rect.x + 20 <= r.x && r.x <= bar_rect.x + bar_rect.w - r.w - 27;
+	}
+	// While nothing on the panel and the bar changes they are copied from
+	// the picture of their last drawing: the same pixels, as all of it lies
+	// on their opaque boxes.
+	std::vector<uintptr_t> state;
+	if (target == Screen && PanelState(&state)) {
+		if (!prepared_ || prepared_->w != Screen->w || prepared_->h != Screen->h) {
+			FreeSurface(prepared_);
+			const SDL_PixelFormat* f = Screen->format;
+			prepared_ = SDL_CreateRGBSurface(SDL_SWSURFACE, Screen->w, Screen->h, f->BitsPerPixel, f->Rmask,
+			                                 f->Gmask, f->Bmask, 0);
+			prepared_state_.clear();
+		}
+		if (prepared_) {
+			if (state != prepared_state_) {
+				SDL_SetClipRect(prepared_, &Screen->clip_rect);
+				DrawPanelAndBar(prepared_);
+				prepared_state_ = state;
+			}
+			CopyPrepared(target);
+			return;
+		}
+	}
+	prepared_state_.clear();
+	DrawPanelAndBar(target);
+}
+
+namespace {
+
+bool Inside(const SDL_Rect& outer, int x, int y, int w, int h)
+{
+	return x >= outer.x && y >= outer.y && x + w <= outer.x + outer.w && y + h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+bool cLevelEditor::PanelState(std::vector<uintptr_t>* state) const
+{
+	const bool bar = item_count != 0;
+	// On the panel's box or, with items, on the bar's.
+	auto on_boxes = [&](int x, int y, int w, int h) {
+		return Inside(menu_rect, x, y, w, h) || (bar && Inside(bar_rect, x, y, w, h));
+	};
+	auto picture_on_boxes = [&](const SDL_Surface* s, int x, int y) { return !s || on_boxes(x, y, s->w, s->h); };
+	auto add = [&](std::initializer_list<uintptr_t> values) { state->insert(state->end(), values); };
+	auto rect = [&](const SDL_Rect& r) {
+		add({static_cast<uintptr_t>(static_cast<Uint16>(r.x)), static_cast<uintptr_t>(static_cast<Uint16>(r.y)), r.w,
+		     r.h});
+	};
+	const SDL_Rect& clip = Screen->clip_rect;
+	rect(clip);
+	rect(menu_rect);
+	rect(bar_rect);
+	add({panel_version_, item_count});
+	for (const cEditorItem* item : items) {
+		if (!item->visible) {
+			continue;
+		}
+		const SDL_Rect& r = item->rect;
+		if (!on_boxes(r.x, r.y, r.w, r.h) || !picture_on_boxes(item->preview, r.x + 5, r.y + 5) ||
+		    !picture_on_boxes(item->label_shadow, r.x + 5, r.y - 15) ||
+		    !picture_on_boxes(item->label_image, r.x + 3, r.y - 17) ||
+		    !picture_on_boxes(item->size_shadow, r.x + 3, r.y + r.h + 4) ||
+		    !picture_on_boxes(item->size_image, r.x + 1, r.y + r.h + 2)) {
+			return false;
+		}
+		rect(r);
+		add({reinterpret_cast<uintptr_t>(item), reinterpret_cast<uintptr_t>(item->preview),
+		     reinterpret_cast<uintptr_t>(item->label_image), reinterpret_cast<uintptr_t>(item->label_shadow),
+		     reinterpret_cast<uintptr_t>(item->size_image), reinterpret_cast<uintptr_t>(item->size_shadow)});
+	}
+	const int sh = ScreenH();
+	if (bar_rect.y == sh - bar_rect.h) {
+		for (const cObjectScroller* arrow : {scroller_left, scroller_right}) {
+			const int x = RectCoord(arrow->posx);
+			const int y = RectCoord(arrow->posy);
+			if (arrow->pressed || !picture_on_boxes(arrow->image_normal, x, y)) {
+				return false;
+			}
+			add({static_cast<uintptr_t>(x + 32768), static_cast<uintptr_t>(y + 32768)});
+		}
+	}
+	for (const cEditorMenuEntry* entry : menu_entries) {
+		if (entry->rect.x == 0) {
+			continue;
+		}
+		const SDL_Rect& r = entry->rect;
+		if (entry->link == MENULINK_SEPARATOR) {
+			const int y = menu_rect.y + entry->y_offset + entry->height / 2 + 5;
+			const int x1 = std::min(menu_rect.x + 15, menu_rect.x + menu_rect.w - 5);
+			const int x2 = std::max(menu_rect.x + 15, menu_rect.x + menu_rect.w - 5);
+			if (!on_boxes(x1, y, x2 - x1 + 1, 1)) {
+				return false;
+			}
+			add({static_cast<uintptr_t>(y + 32768)});
+			continue;
+		}
+		const SDL_Surface* shown = entry->state == MENUSTATE_HOVER ? entry->image_hover : entry->image;
+		if (!picture_on_boxes(entry->image_shadow, r.x + 1, r.y + 1) || !picture_on_boxes(shown, r.x, r.y) ||
+		    (entry->state == MENUSTATE_ACTIVE && !on_boxes(menu_rect.w - 13, r.y, 6, std::max<int>(r.h, 1)))) {
+			return false;
+		}
+		rect(r);
+		add({reinterpret_cast<uintptr_t>(entry), static_cast<uintptr_t>(entry->state),
+		     reinterpret_cast<uintptr_t>(entry->image_shadow), reinterpret_cast<uintptr_t>(shown)});
+	}
+	return true;
+}
+
+void cLevelEditor::CopyPrepared(SDL_Surface* target)
+{
+	const SDL_Rect boxes[2] = {menu_rect, bar_rect};
+	for (int i = 0; i < (item_count != 0 ? 2 : 1); ++i) {
+		SDL_Rect from = boxes[i];
+		SDL_Rect to = boxes[i];
+		SDL_BlitSurface(prepared_, &from, target, &to);
+	}
+}
+
+void cLevelEditor::DrawPanelAndBar(SDL_Surface* target)
+{
+	const int sh = ScreenH();
+	const double speed = Framerate.SpeedFactor;
 	// Panel: green with a blue strip, which is all that shows once it is shut.
 	FillRect(target, menu_rect.x, menu_rect.y, menu_rect.w, menu_rect.h, 40, 100, 50);
 	FillRect(target, menu_rect.x, menu_rect.y, 10, menu_rect.h, 0, 0, 130);
@@ -526,16 +657,16 @@ void cLevelEditor::Draw(SDL_Surface* target)
 		}
 		if (entry->link == MENULINK_SEPARATOR) {
 			const int y = menu_rect.y + entry->y_offset + entry->height / 2 + 5;
-			boxRGBA(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
-			        RectCoord(y), 200, 200, 200, 255);
+			FillBox(target, RectCoord(menu_rect.x + 15), RectCoord(y), RectCoord(menu_rect.x + menu_rect.w - 5),
+			        RectCoord(y), 200, 200, 200);
 			continue;
 		}
 		Blit(entry->image_shadow, target, entry->rect.x + 1, entry->rect.y + 1);
 		Blit(entry->state == MENUSTATE_HOVER ? entry->image_hover : entry->image, target, entry->rect.x,
 		     entry->rect.y);
 		if (entry->state == MENUSTATE_ACTIVE) {
-			boxRGBA(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
-			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0, 255);
+			FillBox(target, RectCoord(menu_rect.w - 13), entry->rect.y, RectCoord(menu_rect.w - 8),
+			        RectCoord(entry->rect.y + entry->rect.h - 1), 0, 200, 0);
 		}
 	}
 
@@ -546,7 +677,6 @@ void cLevelEditor::Draw(SDL_Surface* target)
 
 	for (cEditorItem* item : items) {
 		const SDL_Rect& r = item->rect;
-		item->visible = bar_rect.x + 20 <= r.x && r.x <= bar_rect.x + bar_rect.w - r.w - 27;
 		if (!item->visible) {
 			continue;
 		}

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "core/sprite.h"
@@ -125,6 +126,21 @@ public:
 	std::vector<cEditorMenuEntry*> menu_entries;
 	// How far the panel is scrolled up (0 or negative); menu_rect.y follows it.
 	double menu_scroll;
+
+private:
+	// The panel and the bar over target (the opaque boxes, items, arrows and
+	// entries).
+	void DrawPanelAndBar(SDL_Surface* target);
+	// What the panel and the bar show, when all of it lies on their opaque
+	// boxes and no arrow is pressed (else false: they are drawn directly).
+	bool PanelState(std::vector<uintptr_t>* state) const;
+	void CopyPrepared(SDL_Surface* target);
+	// The panel and the bar as last drawn, copied to the screen while
+	// nothing on them changes; panel_version_ counts the changes of their
+	// items and entries.
+	SDL_Surface* prepared_ = nullptr;
+	std::vector<uintptr_t> prepared_state_;
+	unsigned panel_version_ = 0;
 };
 
 extern cLevelEditor* pLevelEditor;

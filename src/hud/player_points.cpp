@@ -77,7 +77,7 @@ bool cPlayerPoints::StartFloatingText(const char* new_text, TTF_Font* font, SDL_
 			continue;
 		}
 		ReplaceSurface(record.image, RenderHudText(font, new_text, color));
-		ReplaceSurface(record.shadow, RenderHudText(font, new_text, ColorBlack));
+		ReplaceSurface(record.shadow, HudTextShadow(record.image, font, new_text));
 		record.active = 1;
 		record.posx = x;
 		record.posy = y;

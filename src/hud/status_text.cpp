@@ -15,6 +15,30 @@ SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color co
 	return TTF_RenderText_Blended(font, text.c_str(), color);
 }
 
+SDL_Surface* HudTextShadow(const SDL_Surface* text, TTF_Font* font, const std::string& words)
+{
+	if (!text) {
+		return nullptr;
+	}
+	const SDL_PixelFormat* f = text->format;
+	if (f->BytesPerPixel != 4 || f->Amask != 0xff000000 || text->pitch != text->w * 4) {
+		return RenderHudText(font, words, ColorBlack);
+	}
+	SDL_Surface* shadow =
+	    SDL_CreateRGBSurface(SDL_SWSURFACE, text->w, text->h, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+	if (!shadow || shadow->pitch != text->pitch) {
+		SDL_FreeSurface(shadow);
+		return RenderHudText(font, words, ColorBlack);
+	}
+	const Uint32* from = static_cast<const Uint32*>(text->pixels);
+	Uint32* to = static_cast<Uint32*>(shadow->pixels);
+	const size_t n = static_cast<size_t>(text->w) * text->h;
+	for (size_t i = 0; i < n; ++i) {
+		to[i] = from[i] & 0xff000000;
+	}
+	return shadow;
+}
+
 void ReplaceSurface(SDL_Surface*& surface, SDL_Surface* new_surface)
 {
 	if (surface && surface != new_surface) {
@@ -35,6 +59,8 @@ Uint16 HudScreenH()
 
 // Where the shadow lies, down and right of the text.
 static const int kShadowOffset = 2;
+// The longest gap of clear pixels inside one run.
+static const int kJoinedGap = 1;
 
 cStatusText::cStatusText(double x, double y)
 	: cSprite(nullptr, x, y), shadow(nullptr), prepared_image_(nullptr), prepared_shadow_(nullptr),
@@ -61,7 +87,7 @@ static inline void Spread(Uint32 s, Uint32& spread, Uint16& solid, Uint8& alpha)
 	alpha = static_cast<Uint8>(s >> 27);
 }
 
-static inline Uint32 TextPixel(const SDL_Surface* s, int x, int y)
+static inline const Uint32& TextPixel(const SDL_Surface* s, int x, int y)
 {
 	return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
@@ -91,51 +117,47 @@ void cStatusText::Prepare()
 	}
 	const int w = image->w > shadow->w + kShadowOffset ? image->w : shadow->w + kShadowOffset;
 	const int h = image->h > shadow->h + kShadowOffset ? image->h : shadow->h + kShadowOffset;
-	covered_.reserve(static_cast<size_t>(w) * h);
+	covered_.reserve(static_cast<size_t>(w) * h / 2);
 	LockSurface(image);
 	LockSurface(shadow);
+	// Most pixels are clear (below one 5-bit alpha step) in both layers: they
+	// are passed over before anything else is read from them.
 	for (int y = 0; y < h; ++y) {
+		const Uint32* text_row = y < image->h ? &TextPixel(image, 0, y) : nullptr;
+		const int sy = y - kShadowOffset;
+		const Uint32* shadow_row = sy >= 0 && sy < shadow->h ? &TextPixel(shadow, 0, sy) : nullptr;
 		bool in_run = false;
+		// Clear pixels since the run's last covered one: a short gap joins
+		// the next covered pixel to the run (a clear pixel drawn leaves the
+		// screen as it is, and costs less than a run of its own).
+		int gap = 0;
 		for (int x = 0; x < w; ++x) {
-			Covered c = {0, 0, 0, 0, 0, 0};
-			if (x < image->w && y < image->h) {
-				Spread(TextPixel(image, x, y), c.text, c.text_solid, c.text_alpha);
-			}
-			const int sx = x - kShadowOffset, sy = y - kShadowOffset;
-			if (sx >= 0 && sy >= 0 && sx < shadow->w && sy < shadow->h) {
-				Spread(TextPixel(shadow, sx, sy), c.shadow, c.shadow_solid, c.shadow_alpha);
-			}
-			if (c.text_alpha == 0 && c.shadow_alpha == 0) {
-				in_run = false;
+			const Uint32 tp = text_row && x < image->w ? text_row[x] : 0;
+			const int sx = x - kShadowOffset;
+			const Uint32 sp = shadow_row && sx >= 0 && sx < shadow->w ? shadow_row[sx] : 0;
+			if ((tp >> 27) == 0 && (sp >> 27) == 0) {
+				++gap;
 				continue;
 			}
-			if (!in_run) {
+			Covered c = {0, 0, 0, 0, 0, 0};
+			Spread(tp, c.text, c.text_solid, c.text_alpha);
+			Spread(sp, c.shadow, c.shadow_solid, c.shadow_alpha);
+			if (in_run && gap > 0 && gap <= kJoinedGap) {
+				const Covered clear = {0, 0, 0, 0, 0, 0};
+				covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
+				runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
+			} else if (!in_run || gap > 0) {
 				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
 				                 static_cast<Uint32>(covered_.size())});
 				in_run = true;
 			}
+			gap = 0;
 			covered_.push_back(c);
 			++runs_.back().length;
 		}
 	}
 	UnlockSurface(shadow);
 	UnlockSurface(image);
-}
-
-// One layer over a screen pixel: solid at full alpha, else the blend in
-// 5-bit alpha steps on the spread colour.
-static inline Uint16 Over(Uint16 d, Uint32 spread, Uint16 solid, Uint8 alpha)
-{
-	if (alpha == 0) {
-		return d;
-	}
-	if (alpha == 31) {
-		return solid;
-	}
-	Uint32 dd = (d | static_cast<Uint32>(d) << 16) & 0x07e0f81f;
-	dd += (spread - dd) * alpha >> 5;
-	dd &= 0x07e0f81f;
-	return static_cast<Uint16>(dd | dd >> 16);
 }
 
 bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
@@ -164,7 +186,28 @@ bool cStatusText::DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const
 		Uint16* dst = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + from;
 		const Covered* c = covered_.data() + run.first + skip;
 		for (int tx = from; tx < to; ++tx, ++dst, ++c) {
-			*dst = Over(Over(*dst, c->shadow, c->shadow_solid, c->shadow_alpha), c->text, c->text_solid, c->text_alpha);
+			// Over(Over(d, shadow), text), staying in the spread form between
+			// the two layers (spreading a packed spread gives it back).
+			if (c->text_alpha == 31) {
+				*dst = c->text_solid;
+				continue;
+			}
+			if (c->text_alpha == 0 && c->shadow_alpha == 31) {
+				*dst = c->shadow_solid;
+				continue;
+			}
+			Uint32 dd = (*dst | static_cast<Uint32>(*dst) << 16) & 0x07e0f81f;
+			if (c->shadow_alpha == 31) {
+				dd = (c->shadow_solid | static_cast<Uint32>(c->shadow_solid) << 16) & 0x07e0f81f;
+			} else if (c->shadow_alpha != 0) {
+				dd += (c->shadow - dd) * c->shadow_alpha >> 5;
+				dd &= 0x07e0f81f;
+			}
+			if (c->text_alpha != 0) {
+				dd += (c->text - dd) * c->text_alpha >> 5;
+				dd &= 0x07e0f81f;
+			}
+			*dst = static_cast<Uint16>(dd | dd >> 16);
 		}
 	}
 	UnlockSurface(target);
@@ -199,7 +242,7 @@ void cStatusText::Update()
 void cStatusText::RenderText(TTF_Font* font, const std::string& text, SDL_Color color)
 {
 	ReplaceSurface(image, RenderHudText(font, text, color));
-	ReplaceSurface(shadow, RenderHudText(font, text, ColorBlack));
+	ReplaceSurface(shadow, HudTextShadow(image, font, text));
 	Prepare();
 	rect.w = image ? image->w : 0;
 	rect.h = image ? image->h : 0;

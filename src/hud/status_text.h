@@ -14,6 +14,11 @@
 // display format, ready to be drawn every frame.
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color);
 
+// The text's black shadow: what rendering it again in black gives (a blended
+// text's shape is its alpha, the same in any colour), made from the text's
+// own pixels instead of a second rendering. Null for no text.
+SDL_Surface* HudTextShadow(const SDL_Surface* text, TTF_Font* font, const std::string& words);
+
 // Frees what surface holds and takes the new one.
 void ReplaceSurface(SDL_Surface*& surface, SDL_Surface* new_surface);
 

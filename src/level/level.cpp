@@ -9,6 +9,7 @@
 
 #include "core/animation.h"
 #include "platform/audio.h"
+#include "platform/video.h"
 #include "core/collision_index.h"
 #include "platform/framerate.h"
 #include "platform/files.h"
@@ -98,11 +99,19 @@ bool cLevel::Load(std::string path)
 	// level plays.
 	if (pAudio) {
 		pAudio->DecodeGameSounds();
+		// And its tune loaded and, when nothing plays, its decoder set up.
+		if (music_valid) {
+			pAudio->PrepareMusic(music);
+		}
 	}
 	// The view starts where a restart puts it, whatever screen came before
 	// (the map's camera lies far above a level's): the hero starts in it.
 	CameraX = 0.0;
 	CameraY = 0.0;
+	// The level's first frame draws its pictures without encoding them, and
+	// finds the collision index built.
+	PrepareCachedImages();
+	PrepareCollisionIndex();
 	// The time spent loading moves nothing.
 	Framerate.Reset();
 	if (pAudio) {

@@ -419,6 +419,7 @@ void cMenuScreens::ShowMain()
 	LayOutMenuRows(MainRows(list), MenuBand(logo_bottom, MainFooterTop()));
 	cMenuList* outer = current_list;
 	current_list = list;
+	PrepareCachedImages();
 
 	while (leave == MENU_LEAVE_NONE) {
 		HandleEvents(list);

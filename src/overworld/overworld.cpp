@@ -407,6 +407,8 @@ bool cOverworld::Load(int world_number)
 	if (pHudManager) {
 		pHudManager->Load();
 	}
+	// The map's first frame draws its pictures without encoding them.
+	PrepareCachedImages();
 	return true;
 }
 
@@ -464,6 +466,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		}
 		layer = new cLayer();
 		layer->image = GetImage(image_path);
+		KeepPixelsReadable(layer->image);
 		layer->x = RectCoord(x);
 		layer->y = RectCoord(static_cast<double>(screen_h) + y - 600);
 		return true;

@@ -110,8 +110,12 @@ void cOverworld::Enter()
 	}
 	if (sprites.empty() && !layer) {
 		Load(0);
-	} else if (pHudManager) {
-		pHudManager->Load();
+	} else {
+		if (pHudManager) {
+			pHudManager->Load();
+		}
+		// What a level drew since may have been prepared for another surface.
+		PrepareCachedImages();
 	}
 	CameraX = 0.0;
 	CameraY = 0.0;

@@ -14,9 +14,9 @@ static bool IsChannel(int channel)
 }
 
 cAudio::cAudio()
-	: music(nullptr), sounds_decoded(0), frequency(44800), buffer_size(4096), channels(2), sounds_played(0),
-	  musics_played(0), sound_index(0), sound_volume(110), music_volume(128), sound_enabled(false),
-	  music_enabled(false), debug(false), initialised(false)
+	: music(nullptr), sounds_decoded(0), musics_loaded(0), music_decoders_started(0), frequency(44800),
+	  buffer_size(4096), channels(2), sounds_played(0), musics_played(0), sound_index(0), sound_volume(110),
+	  music_volume(128), sound_enabled(false), music_enabled(false), debug(false), initialised(false)
 {
 	for (int i = 0; i < AUDIO_SOUND_SLOTS; ++i) {
 		sounds[i] = nullptr;
@@ -40,11 +40,11 @@ cAudio::~cAudio()
 	decoded_.clear();
 	// Halted first, so a running fade-out does not hold up the exit.
 	Mix_HaltMusic();
-	if (music) {
-		Mix_FreeMusic(music);
-		music = nullptr;
+	music = nullptr;
+	for (auto& kept : musics_) {
+		Mix_FreeMusic(kept.second.music);
 	}
-	FreeReplacedMusics();
+	musics_.clear();
 	Mix_CloseAudio();
 	initialised = false;
 }
@@ -69,6 +69,7 @@ bool cAudio::Init()
 		Mix_Volume(-1, sound_volume);
 		sound_volume = static_cast<Uint8>(Mix_Volume(-1, -1));
 	}
+	PrepareGameMusics();
 	return true;
 }
 
@@ -121,12 +122,77 @@ bool cAudio::PlaySound(const std::string& filename, int channel, int volume)
 	return true;
 }
 
-void cAudio::FreeReplacedMusics()
+// The game's tunes: the main menu's, the map's and the shipped levels'.
+static const char* const kGameMusics[] = {
+	"data/music/game/mainmenu.ogg",
+	"data/music/overworld/land_1.ogg",
+	"data/music/land/land_1.ogg",
+	"data/music/land/land_2.ogg",
+};
+
+void cAudio::PrepareGameMusics()
 {
-	for (Mix_Music* old : replaced_musics) {
-		Mix_FreeMusic(old);
+	if (!music_enabled || !initialised) {
+		return;
 	}
-	replaced_musics.clear();
+	for (const char* name : kGameMusics) {
+		if (FileExists(name)) {
+			PrepareMusic(name);
+		}
+	}
+}
+
+cAudio::KeptMusic* cAudio::LoadedMusic(const std::string& filename)
+{
+	const auto found = musics_.find(filename);
+	if (found != musics_.end()) {
+		return &found->second;
+	}
+	Mix_Music* loaded = Mix_LoadMUS(filename.c_str());
+	if (!loaded) {
+		return nullptr;
+	}
+	++musics_loaded;
+	return &(musics_[filename] = KeptMusic{loaded, false});
+}
+
+Mix_Music* cAudio::PrepareMusic(const std::string& filename)
+{
+	if (!music_enabled || !initialised || !FileExists(filename)) {
+		return nullptr;
+	}
+	KeptMusic* kept = LoadedMusic(filename);
+	if (!kept) {
+		return nullptr;
+	}
+	// Only a halt sets a playing music's decoder aside; a playing (or
+	// fading) music is left alone and this one is set up at its first play.
+	if (!kept->ready && !Mix_PlayingMusic()) {
+		// Under the lock the mixer's thread mixes nothing of it.
+		SDL_LockAudio();
+		Mix_VolumeMusic(0);
+		Mix_PlayMusic(kept->music, 0);
+		Mix_HaltMusic();
+		Mix_VolumeMusic(music_volume <= MIX_MAX_VOLUME ? music_volume : MIX_MAX_VOLUME);
+		SDL_UnlockAudio();
+		kept->ready = true;
+	}
+	return kept->music;
+}
+
+void cAudio::StartMusic(Mix_Music* m, int loops, int fadein_ms)
+{
+	for (auto& kept : musics_) {
+		if (kept.second.music == m && !kept.second.ready) {
+			kept.second.ready = true;
+			++music_decoders_started;
+		}
+	}
+	if (fadein_ms == 0) {
+		Mix_PlayMusic(m, loops);
+	} else {
+		Mix_FadeInMusic(m, loops, fadein_ms);
+	}
 }
 
 bool cAudio::PlayMusic(const std::string& filename, int loops, bool force, int fadein_ms)
@@ -142,58 +208,43 @@ bool cAudio::PlayMusic(const std::string& filename, int loops, bool force, int f
 		Mix_ResumeMusic();
 	}
 
+	// Every music stays loaded: a later play of it sets nothing up again.
+	KeptMusic* kept = LoadedMusic(filename);
+	if (!kept) {
+		// Queued behind a playing music, that one stays in the slot; else a
+		// forced play halts it and the slot is emptied.
+		if (!Mix_PlayingMusic() || force) {
+			if (Mix_PlayingMusic()) {
+				Mix_HaltMusic();
+			}
+			music = nullptr;
+		}
+		if (debug) {
+			printf("PlayMusic couldn't play music file : %s\n", filename.c_str());
+		}
+		return false;
+	}
 	if (Mix_PlayingMusic() && !force) {
 		// Queued: StartPendingMusic starts it once the playing one has ended.
-		Mix_Music* queued = Mix_LoadMUS(filename.c_str());
-		if (!queued) {
-			// The playing music stays in the slot.
-			if (debug) {
-				printf("PlayMusic couldn't play music file : %s\n", filename.c_str());
-			}
-			return false;
-		}
-		if (music) {
-			replaced_musics.push_back(music);
-		}
-		music = queued;
+		music = kept->music;
 		return true;
 	}
 
 	if (force && Mix_PlayingMusic()) {
 		Mix_HaltMusic();
 	}
-	// Nothing plays now, so no free below halts or waits.
-	FreeReplacedMusics();
-	if (music) {
-		Mix_FreeMusic(music);
-		music = nullptr;
-	}
-	music = Mix_LoadMUS(filename.c_str());
-	if (!music) {
-		if (debug) {
-			printf("PlayMusic couldn't play music file : %s\n", filename.c_str());
-		}
-		return false;
-	}
+	music = kept->music;
 	musics_played++;
-	if (fadein_ms == 0) {
-		Mix_PlayMusic(music, loops);
-	} else {
-		Mix_FadeInMusic(music, loops, fadein_ms);
-	}
+	StartMusic(music, loops, fadein_ms);
 	return true;
 }
 
 void cAudio::StartPendingMusic()
 {
-	if (!music_enabled || !initialised || Mix_PlayingMusic()) {
+	if (!music_enabled || !initialised || Mix_PlayingMusic() || !music) {
 		return;
 	}
-	FreeReplacedMusics();
-	if (!music) {
-		return;
-	}
-	Mix_PlayMusic(music, 0);
+	StartMusic(music, 0, 0);
 	musics_played++;
 }
 
@@ -267,7 +318,9 @@ void cAudio::ToggleMusic(const std::string& resume_music)
 {
 	music_enabled = !music_enabled;
 	if (music_enabled) {
-		Init();
+		if (!Init()) {
+			PrepareGameMusics();
+		}
 		if (!resume_music.empty()) {
 			PlayMusic(resume_music, -1, true, 2000);
 		} else {

@@ -34,6 +34,14 @@ public:
 	// a level loads and when sounds are switched on.
 	void DecodeGameSounds();
 
+	// Loads a music once and keeps it until the mixer closes; the first
+	// play of a music object sets up its decoder (about 3 million
+	// instructions), so that is done here too, at volume 0 and halted at
+	// once, when no music plays. The game's own tunes are prepared when the
+	// mixer opens (or music is switched on), a level's at its load.
+	Mix_Music* PrepareMusic(const std::string& filename);
+	void PrepareGameMusics();
+
 	// F10 and F11. Music turned on starts resume_music (the level's tune),
 	// or the main menu's when that is empty.
 	void ToggleSounds();
@@ -60,6 +68,10 @@ public:
 	int sound_channels[AUDIO_SOUND_SLOTS];
 	// How many sound files were decoded: each only once.
 	int sounds_decoded;
+	// How many music files were loaded, and how many plays set up a decoder
+	// (a music that was not prepared): each only once a file.
+	int musics_loaded;
+	int music_decoders_started;
 	int frequency;
 	int buffer_size;
 	int channels;
@@ -74,16 +86,21 @@ public:
 	bool initialised;
 
 private:
-	// Musics that were replaced in the music slot while they still played:
-	// freeing a playing music halts it, and waits for a running fade-out.
-	std::vector<Mix_Music*> replaced_musics;
-	void FreeReplacedMusics();
 	// Empties the ring; the decoded sounds stay.
 	void FreeSoundSlots();
 	// The sound decoded once and kept until the mixer closes; null when the
 	// file does not decode.
 	Mix_Chunk* DecodedSound(const std::string& filename);
 	std::map<std::string, Mix_Chunk*> decoded_;
+	// The loaded musics, and whether each one's decoder is set up.
+	struct KeptMusic {
+		Mix_Music* music;
+		bool ready;
+	};
+	std::map<std::string, KeptMusic> musics_;
+	KeptMusic* LoadedMusic(const std::string& filename);
+	// Mix_PlayMusic or Mix_FadeInMusic, noting the decoder it set up.
+	void StartMusic(Mix_Music* m, int loops, int fadein_ms);
 };
 
 extern cAudio* pAudio;

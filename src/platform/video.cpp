@@ -1,9 +1,11 @@
 #include "platform/video.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <unordered_set>
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_image.h>
@@ -217,6 +219,24 @@ SDL_Surface* ResizeImageToFit(SDL_Surface* image, int max_height, int max_width,
 	return zoomSurface(image, factor, factor, SMOOTHING_OFF);
 }
 
+void FillBox(SDL_Surface* target, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b)
+{
+	if (!target) {
+		return;
+	}
+	const SDL_Rect& clip = target->clip_rect;
+	const int left = std::max<int>(std::min(x1, x2), clip.x);
+	const int right = std::min<int>(std::max(x1, x2), clip.x + clip.w - 1);
+	const int top = std::max<int>(std::min(y1, y2), clip.y);
+	const int bottom = std::min<int>(std::max(y1, y2), clip.y + clip.h - 1);
+	if (left > right || top > bottom) {
+		return;
+	}
+	SDL_Rect box = {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left + 1),
+	                static_cast<Uint16>(bottom - top + 1)};
+	SDL_FillRect(target, &box, SDL_MapRGBA(target->format, r, g, b, 255));
+}
+
 void DrawShadowedBox(SDL_Surface* target, Sint16 x, Sint16 y, Sint16 width, Sint16 height, Uint8 red,
                      Uint8 green, Uint8 blue, Uint8 alpha, Uint8 shadow)
 {
@@ -319,6 +339,80 @@ SDL_Surface* GetImage(std::string path, double angle)
 	image = LoadImage(path, angle);
 	pImageManager->Add(image, key);
 	return image;
+}
+
+namespace {
+
+// The screen's pixel a preparing blit draws on, kept to be put back.
+struct ScreenCorner {
+	SDL_Rect at = {0, 0, 1, 1};
+	Uint32 pixel = 0;
+	bool usable = false;
+
+	ScreenCorner()
+	{
+		if (!Screen) {
+			return;
+		}
+		SDL_Rect clip;
+		SDL_GetClipRect(Screen, &clip);
+		if (clip.w == 0 || clip.h == 0) {
+			return;
+		}
+		at.x = clip.x;
+		at.y = clip.y;
+		LockSurface(Screen);
+		pixel = GetPixel(Screen, at.x, at.y);
+		UnlockSurface(Screen);
+		usable = true;
+	}
+	~ScreenCorner()
+	{
+		if (usable) {
+			LockSurface(Screen);
+			PutPixel(Screen, at.x, at.y, pixel);
+			UnlockSurface(Screen);
+		}
+	}
+	void Blit(SDL_Surface* image)
+	{
+		if (!usable || !image || image == Screen || image->w <= 0 || image->h <= 0) {
+			return;
+		}
+		SDL_Rect from = {0, 0, 1, 1};
+		SDL_Rect to = at;
+		SDL_BlitSurface(image, &from, Screen, &to);
+	}
+};
+
+std::unordered_set<const SDL_Surface*> ReadByPixel;
+
+}  // namespace
+
+void KeepPixelsReadable(SDL_Surface* image)
+{
+	if (image) {
+		ReadByPixel.insert(image);
+	}
+}
+
+void PrepareForScreen(SDL_Surface* image)
+{
+	ScreenCorner corner;
+	corner.Blit(image);
+}
+
+void PrepareCachedImages()
+{
+	if (!pImageManager) {
+		return;
+	}
+	ScreenCorner corner;
+	for (const cImageItem& item : pImageManager->images) {
+		if (!ReadByPixel.count(item.image)) {
+			corner.Blit(item.image);
+		}
+	}
 }
 
 Sint16 RectCoord(double pos)

@@ -60,6 +60,11 @@ void UnlockSurface(SDL_Surface* surface);
 // only_shrink an unscaled copy of an image that already fits. Caller owns it.
 SDL_Surface* ResizeImageToFit(SDL_Surface* image, int max_height, int max_width, bool only_shrink);
 
+// An opaque box from (x1, y1) to (x2, y2), both ends included and in either
+// order, clipped to the target's clip rectangle: the pixels of boxRGBA at
+// alpha 255, filled with SDL_FillRect (a fraction of the cost).
+void FillBox(SDL_Surface* target, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b);
+
 // A filled box with a darker drop shadow on the right and the bottom.
 void DrawShadowedBox(SDL_Surface* target, Sint16 x, Sint16 y, Sint16 width, Sint16 height, Uint8 red,
                      Uint8 green, Uint8 blue, Uint8 alpha, Uint8 shadow);
@@ -73,6 +78,19 @@ SDL_Surface* LoadImage(std::string path, double angle);
 // contains it already); each angle above 0 is a separate cache entry keyed by
 // its whole degrees. The result belongs to the image cache.
 SDL_Surface* GetImage(std::string path, double angle = 0);
+
+// SDL makes a picture's run-length form for a target surface at its first
+// blit there (about 10,000 instructions for a 32 x 32 tile, 11 million for a
+// 640 x 480 map): these make it now, for the screen, so that no frame pays
+// it. Each blits one pixel into the screen's clip corner and puts that pixel
+// back; a picture already prepared costs a few hundred instructions.
+void PrepareForScreen(SDL_Surface* image);
+// Every picture in the image cache: at the load of a level, the map, a menu.
+void PrepareCachedImages();
+// A cached picture that is read pixel by pixel and never drawn (the map's
+// path layer): its run-length form would drop its pixels, so it is not
+// prepared.
+void KeepPixelsReadable(SDL_Surface* image);
 
 // A level position truncated toward zero and clamped into the 16-bit range of
 // SDL_Rect, so far-away objects never wrap around.

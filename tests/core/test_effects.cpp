@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/effects.h"
 #include "platform/framerate.h"
@@ -157,6 +158,41 @@ TEST_F(EffectTest, RandomEffectRunsOneOfTheEight)
 	srand(3);
 	PlayScreenEffect(0, 1.0);
 	EXPECT_GT(Steps(), 0);
+}
+
+// The fade darkens the picture in one pass: the pixels of SDL's two blits
+// (the picture, then a black surface at that alpha) at every alpha.
+TEST_F(EffectTest, DarkenedAsTheBlackBlitWouldDarkenIt)
+{
+	srand(7);
+	SDL_LockSurface(Screen);
+	for (int y = 0; y < Screen->h; ++y) {
+		Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch);
+		for (int x = 0; x < Screen->w; ++x) {
+			row[x] = static_cast<Uint16>(rand());
+		}
+	}
+	SDL_UnlockSurface(Screen);
+	SDL_Surface* picture = SDL_ConvertSurface(Screen, Screen->format, Screen->flags);
+	SDL_Surface* black = SDL_ConvertSurface(Screen, Screen->format, Screen->flags);
+	SDL_Surface* want = SDL_ConvertSurface(Screen, Screen->format, Screen->flags);
+	ASSERT_TRUE(picture && black && want);
+	SDL_FillRect(black, nullptr, 0);
+	for (int alpha = 0; alpha <= 255; ++alpha) {
+		SDL_BlitSurface(picture, nullptr, want, nullptr);
+		SDL_SetAlpha(black, SDL_SRCALPHA, static_cast<Uint8>(alpha));
+		SDL_BlitSurface(black, nullptr, want, nullptr);
+		DrawDarkened(picture, static_cast<Uint8>(alpha));
+		bool same = true;
+		for (int y = 0; y < Screen->h && same; ++y) {
+			same = memcmp(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch,
+			              static_cast<Uint8*>(want->pixels) + y * want->pitch, Screen->w * 2) == 0;
+		}
+		EXPECT_TRUE(same) << "alpha " << alpha;
+	}
+	SDL_FreeSurface(want);
+	SDL_FreeSurface(black);
+	SDL_FreeSurface(picture);
 }
 
 }  // namespace

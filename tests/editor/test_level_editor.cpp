@@ -3,6 +3,7 @@
 // a tile's kind, and the keys that reach them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -425,6 +426,61 @@ TEST_F(EditorTest, TheRightArrowStopsAtTheLastItem)
 		}
 		EXPECT_TRUE(editor->items.front()->visible);
 	}
+}
+
+// While the panel and the bar stay as they are the screen gets a copy of
+// their last drawing: the same bytes as drawing them again.
+TEST_F(EditorTest, PanelAndBarCopiedWhileUnchangedAreDrawnTheSame)
+{
+	if (editor->menu_count == 0) {
+		editor->CreateMenu();
+	}
+	editor->LoadDefaultMenu(1);
+	CameraX = 0.0;
+	CameraY = 0.0;
+	auto hold_open = [&] {
+		editor->menu_timer = 96.0;
+		editor->bar_timer = 96.0;
+	};
+	for (int i = 0; i < 40; ++i) {
+		hold_open();
+		Frames(1);
+	}
+	ASSERT_EQ(editor->bar_rect.y, Screen->h - editor->bar_rect.h);
+	SDL_Surface* direct = SDL_CreateRGBSurface(SDL_SWSURFACE, Screen->w, Screen->h, 16, Screen->format->Rmask,
+	                                           Screen->format->Gmask, Screen->format->Bmask, 0);
+	ASSERT_NE(direct, nullptr);
+	auto same_screens = [&](const char* what) {
+		// A level below that is not one colour.
+		for (int y = 0; y < Screen->h; ++y) {
+			SDL_Rect line = {0, static_cast<Sint16>(y), static_cast<Uint16>(Screen->w), 1};
+			SDL_FillRect(Screen, &line, SDL_MapRGB(Screen->format, static_cast<Uint8>(y), 90, static_cast<Uint8>(255 - y)));
+		}
+		SDL_BlitSurface(Screen, nullptr, direct, nullptr);
+		hold_open();
+		Framerate.SpeedFactor = 1.0;
+		editor->Draw(Screen);  // the copy, or a new drawing on a change
+		hold_open();
+		Framerate.SpeedFactor = 1.0;
+		editor->Draw(direct);  // drawn directly
+		bool same = true;
+		for (int y = 0; y < Screen->h && same; ++y) {
+			same = memcmp(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch,
+			              static_cast<Uint8*>(direct->pixels) + y * direct->pitch, Screen->w * 2) == 0;
+		}
+		EXPECT_TRUE(same) << what;
+	};
+	same_screens("first drawing");
+	same_screens("unchanged");
+	same_screens("unchanged again");
+	cEditorMenuEntry* entry = editor->menu_entries[1];
+	entry->state = MENUSTATE_HOVER;
+	same_screens("an entry under the pointer");
+	same_screens("still under it");
+	editor->item_scroll = 12.0;
+	editor->LayoutItems();
+	same_screens("the items scrolled");
+	SDL_FreeSurface(direct);
 }
 
 TEST_F(EditorTest, EveryMenuRowCanBeReachedOnTheSmallScreen)

@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "hud/hud_test.h"
@@ -79,6 +80,29 @@ TEST_F(StatusTextTest, DrawnWithinOneColourStepOfTheBlendedText)
 		SDL_FreeSurface(shadow);
 		SDL_FreeSurface(expected);
 	}
+}
+
+// The shadow made from the text's own pixels is the text rendered in black.
+TEST_F(StatusTextTest, ShadowIsTheTextRenderedInBlack)
+{
+	for (const char* text : {"Points 01234567", "Time 12:59", "x99", "3x", "Lives : 5", "1000"}) {
+		for (TTF_Font* font : {Font, FontSmall}) {
+			SDL_Surface* image = TTF_RenderText_Blended(font, text, MakeColor(255, 220, 0));
+			SDL_Surface* black = TTF_RenderText_Blended(font, text, ColorBlack);
+			SDL_Surface* shadow = HudTextShadow(image, font, text);
+			ASSERT_TRUE(image && black && shadow);
+			EXPECT_EQ(shadow->flags, black->flags) << text;
+			ASSERT_EQ(shadow->w, black->w);
+			ASSERT_EQ(shadow->h, black->h);
+			ASSERT_EQ(shadow->pitch, black->pitch);
+			EXPECT_EQ(shadow->format->Amask, black->format->Amask);
+			EXPECT_EQ(memcmp(shadow->pixels, black->pixels, static_cast<size_t>(black->pitch) * black->h), 0) << text;
+			SDL_FreeSurface(image);
+			SDL_FreeSurface(black);
+			SDL_FreeSurface(shadow);
+		}
+	}
+	EXPECT_EQ(HudTextShadow(nullptr, Font, ""), nullptr);
 }
 
 }  // namespace

@@ -178,10 +178,17 @@ TEST_F(AudioTest, QueuedMusicThatFailsToLoadKeepsThePlayingOne)
 	EXPECT_EQ(pAudio->music, playing);
 	EXPECT_TRUE(Mix_PlayingMusic());
 
-	StdoutCapture out;
-	EXPECT_FALSE(pAudio->PlayMusic("missing.ogg", -1, true, 0));
-	EXPECT_EQ(out.Text(), "Couldn't find music file : missing.ogg\n");
+	{
+		StdoutCapture out;
+		EXPECT_FALSE(pAudio->PlayMusic("missing.ogg", -1, true, 0));
+		EXPECT_EQ(out.Text(), "Couldn't find music file : missing.ogg\n");
+	}
 	EXPECT_EQ(pAudio->music, playing);
+
+	// Forced, a music that does not load stops the playing one and empties the slot.
+	EXPECT_FALSE(pAudio->PlayMusic("broken.ogg", -1, true, 0));
+	EXPECT_FALSE(Mix_PlayingMusic());
+	EXPECT_EQ(pAudio->music, nullptr);
 }
 
 TEST_F(AudioTest, FadeOutKeepsARunningFadeUnlessOverwritten)

@@ -1,6 +1,8 @@
 // Colours, pixel access and the surface helpers.
 #include <gtest/gtest.h>
 
+#include <SDL_gfxPrimitives.h>
+#include <cstring>
 #include <string>
 
 #include "platform/globals.h"
@@ -121,6 +123,46 @@ TEST_F(ScreenTest, CreateAndCopySurfaces)
 	EXPECT_EQ(CopySurface(nullptr), nullptr);
 	SDL_FreeSurface(copy);
 	SDL_FreeSurface(created);
+}
+
+// The editor's opaque boxes: filled directly, the same pixels as boxRGBA.
+TEST_F(ScreenTest, FillBoxDrawsWhatBoxRGBADraws)
+{
+	struct Case {
+		Sint16 x1, y1, x2, y2;
+		SDL_Rect clip;
+	} cases[] = {
+		{10, 20, 60, 40, {0, 0, 320, 240}},      // a plain box
+		{60, 40, 10, 20, {0, 0, 320, 240}},      // its ends swapped
+		{5, 7, 5, 90, {0, 0, 320, 240}},         // one column
+		{0, 100, 319, 100, {0, 0, 320, 240}},    // one row, the screen's width
+		{-40, -30, 30, 20, {0, 0, 320, 240}},    // over the top left corner
+		{300, 230, 400, 300, {0, 0, 320, 240}},  // over the bottom right one
+		{20, 20, 200, 200, {50, 60, 40, 30}},    // inside a clip rectangle
+		{400, 10, 500, 20, {0, 0, 320, 240}},    // wholly outside
+		{-32768, -32768, 32767, 32767, {0, 0, 320, 240}},
+	};
+	SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, Screen->w, Screen->h, 16, Screen->format->Rmask,
+	                                             Screen->format->Gmask, Screen->format->Bmask, 0);
+	ASSERT_NE(expected, nullptr);
+	for (const Case& c : cases) {
+		for (SDL_Surface* s : {Screen, expected}) {
+			SDL_SetClipRect(s, nullptr);
+			SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 30, 60, 90));
+			SDL_Rect clip = c.clip;
+			SDL_SetClipRect(s, &clip);
+		}
+		boxRGBA(expected, c.x1, c.y1, c.x2, c.y2, 200, 130, 7, 255);
+		FillBox(Screen, c.x1, c.y1, c.x2, c.y2, 200, 130, 7);
+		bool same = true;
+		for (int y = 0; y < Screen->h && same; ++y) {
+			same = memcmp(static_cast<Uint8*>(Screen->pixels) + y * Screen->pitch,
+			              static_cast<Uint8*>(expected->pixels) + y * expected->pitch, Screen->w * 2) == 0;
+		}
+		EXPECT_TRUE(same) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+	}
+	SDL_SetClipRect(Screen, nullptr);
+	SDL_FreeSurface(expected);
 }
 
 } // namespace

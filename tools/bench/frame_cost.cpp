@@ -10,14 +10,21 @@
 // and overworld frames inside QbBenchFrame, the menu passes and the start-up
 // between callgrind's client requests. Each measured frame ends in a dump.
 //
-//   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] [ROW...]
+//   frame_cost [--frames N] [--warmup N] [--runs N] [--die-at N] [--root DIR] [--list-restarts] [--count-audio] [ROW...]
 //   frame_cost [--root DIR] startup
+//   frame_cost [--root DIR] level-loads
 //   frame_cost --write-stress DIR
 //
-// A ROW is a level file path relative to the repository root, "stress-wide"
-// or "stress-packed" for the generated stress levels, "overworld" or
-// "main-menu"; without any, every data/levels/*.txt, both stress levels, the
-// overworld and the main menu run. "startup" runs alone.
+// A ROW is a level file path relative to the repository root, "stress-wide",
+// "stress-packed" or "stress-packed-6000" for the generated stress levels,
+// "overworld", "main-menu", or the editor's "editor-open", "editor-shut" and
+// "editor-tile"; without any, all of those run. "startup" and "level-loads"
+// (the level loads from a start to the main menu) run alone.
+//
+// Every pass after a row's start is a measured frame under callgrind: the
+// warm-up passes are reported on their own. In a level row the hero dies in
+// the measured frame --die-at (750; 0 never), and each pass of his death is
+// a frame of its own.
 //
 // --count-audio keeps the mixer's thread in step with the game's clock and
 // counts the audio it mixes during the measured frames, with callgrind
@@ -63,6 +70,8 @@
 #include "core/sprite.h"
 #include "hud/item_box.h"
 #include "hud/time_display.h"
+#include "editor/level_editor.h"
+#include "editor/mouse_cursor.h"
 #include "level/level.h"
 #include "menu/menu_screens.h"
 #include "objects/player.h"
@@ -87,12 +96,41 @@ struct Options {
 	// per-frame figures leave them out of the every-frame target).
 	bool list_restarts = false;
 	bool count_audio = false;
+	// The measured frame in which the hero dies in a level row (0: never).
+	int die_at = 750;
 };
 
-enum class RowKind { Level, Overworld, Menu, StartUp };
+enum class RowKind { Level, Overworld, Menu, StartUp, Editor, Loads };
+
+// The editor rows: its panel and bar held open, both shut, or shut with the
+// pointer on a tile of the level.
+enum class EditorView { Open, Shut, OnATile };
+
+bool EditorRow(const std::string& name, EditorView* view)
+{
+	const struct {
+		const char* name;
+		EditorView view;
+	} rows[] = {{"editor-open", EditorView::Open}, {"editor-shut", EditorView::Shut}, {"editor-tile", EditorView::OnATile}};
+	for (const auto& row : rows) {
+		if (name == row.name) {
+			if (view) {
+				*view = row.view;
+			}
+			return true;
+		}
+	}
+	return false;
+}
 
 RowKind KindOf(const std::string& name)
 {
+	if (EditorRow(name, nullptr)) {
+		return RowKind::Editor;
+	}
+	if (name == "level-loads") {
+		return RowKind::Loads;
+	}
 	if (name == "overworld") {
 		return RowKind::Overworld;
 	}
@@ -126,7 +164,12 @@ double NowMs()
 	return ts.tv_sec * 1000.0 + ts.tv_nsec / 1.0e6;
 }
 
+// Set for the frame in which the hero dies.
+bool KillHero = false;
+
 // One pass of the main loop, as MainLoop runs it, at a speed factor of 1.0.
+// In the frame of his death the hero is hit at the end of the update, as an
+// enemy's touch hits him there, and his death runs its passes.
 void RunLevelFrame()
 {
 	Framerate.SpeedFactor = 1.0;
@@ -134,6 +177,17 @@ void RunLevelFrame()
 	PollEvents();
 	UpdateHeldKeys();
 	UpdateGame();
+	if (KillHero) {
+		// Small and not blinking, one hit kills him.
+		KillHero = false;
+		pPlayer->god_mode = false;
+		pPlayer->invincible = 0.0;
+		if (pPlayer->pobbin_type != POBBIN_SMALL) {
+			pPlayer->pobbin_type = POBBIN_SMALL;
+			pPlayer->LoadImages(false);
+		}
+		pPlayer->DownGrade();
+	}
 	Framerate.Update();
 }
 
@@ -426,6 +480,8 @@ struct Script {
 bool StartLevel(const std::string& path)
 {
 	ReleaseKeys();
+	EditorEnabled = 0;
+	KillHero = false;
 	srand(1);
 	pPlayer->ClearFireballs();
 	pPlayer->pobbin_type = POBBIN_SMALL;
@@ -479,19 +535,21 @@ void PrintRestart(const Options& options, int measured_frame)
 	}
 }
 
-// The warm-up passes, then the measured ones, while ok holds: each pass the
-// player's step, the clock's frame, the mixer kept in step, the pass, then
-// keep (which may start the row again, counting it in result.restarts).
-// Fills in the wall time per frame and the audio mixed.
+// The first passes after the row's start (the warm-up), then the measured
+// ones, while ok holds: each pass the player's step, the clock's frame, the
+// mixer kept in step, the pass, then keep (which may start the row again,
+// counting it in result.restarts). Every pass is a measured frame under
+// callgrind, the first ones reported on their own; the wall time and the
+// audio are those of the passes after the warm-up.
 const bool kAlways = true;
 template <class Step, class Keep>
-void RunFrames(const Options& options, RunResult& result, Step step, void (*pass)(), Keep keep, const bool& ok)
+void RunFrames(const Options& options, RunResult& result, Step step, Keep keep, const bool& ok)
 {
 	for (int i = 0; ok && i < options.warmup; ++i) {
 		step();
 		FakeMs += FrameMs();
 		KeepAudioInStep();
-		pass();
+		QbBenchFrame();
 		keep();
 	}
 	double measured = 0.0;
@@ -513,12 +571,40 @@ void RunFrames(const Options& options, RunResult& result, Step step, void (*pass
 	result.ms_per_frame = options.frames > 0 ? measured / options.frames : 0.0;
 }
 
+// The clock of the level rows: the script moves it on a frame before each
+// pass. Inside the hero's death, whose passes run in the frame that killed
+// him, each reading ends one of its passes: that pass is dumped as a frame
+// of its own and the clock moves on a frame.
+bool InBenchFrame = false;
+int ExtraFrames = 0;
+
+Uint32 LevelTicks()
+{
+	if (InBenchFrame && pPlayer && pPlayer->pobbin_type == POBBIN_DEAD) {
+		CALLGRIND_DUMP_STATS;
+		++ExtraFrames;
+		CALLGRIND_TOGGLE_COLLECT;
+		FakeMs += FrameMs();
+		KeepAudioInStep();
+		CALLGRIND_TOGGLE_COLLECT;
+	}
+	return FakeTicks();
+}
+
+void RunLevelFrameCounted()
+{
+	InBenchFrame = true;
+	RunLevelFrame();
+	InBenchFrame = false;
+}
+
 bool RunLevelOnce(const std::string& path, const Options& options, RunResult& result)
 {
 	if (!StartLevel(path)) {
 		return false;
 	}
-	MeasuredFrame = RunLevelFrame;
+	MeasuredFrame = RunLevelFrameCounted;
+	Framerate.GetTicks = LevelTicks;
 	unsigned int generation = LevelGeneration;
 	double level_right = LevelRight();
 	int frame = 0;
@@ -544,17 +630,145 @@ bool RunLevelOnce(const std::string& path, const Options& options, RunResult& re
 		}
 	};
 	Script script;
+	// He dies once, in the measured frame die_at.
+	const int death_frame = options.die_at > 0 ? options.warmup + options.die_at - 1 : -1;
 	RunFrames(
-	    options, result, [&] { script.Step(frame); }, RunLevelFrame,
+	    options, result,
+	    [&] {
+		    script.Step(frame);
+		    KillHero = frame == death_frame;
+	    },
 	    [&] {
 		    keep_level();
 		    ++frame;
 	    },
 	    kAlways);
+	Framerate.GetTicks = FakeTicks;
+	MeasuredFrame = RunLevelFrame;
 	result.hero_x = pPlayer->posx;
 	result.hero_y = pPlayer->posy;
 	result.points = pPlayer->points;
 	return true;
+}
+
+// --- The editor
+//
+// The first shipped level with the editor switched on by F8 in the first
+// frame (whose cost is reported as F8's), the first item menu's items in the
+// bar, and the pointer still: in the sky with the panel and the bar held open
+// (their timers kept up, as the pointer over them keeps them), in the sky with
+// both shut, or on a tile of the level with both shut.
+
+const char* const EDITOR_LEVEL = "data/levels/pelm_1.txt";
+
+// The screen position of a tile wholly in view, or false.
+bool TileInView(int& x, int& y)
+{
+	for (const cSprite* obj : MassiveObjects) {
+		if (!obj) {
+			continue;
+		}
+		const int sx = obj->rect.x - static_cast<int>(CameraX);
+		const int sy = obj->rect.y - static_cast<int>(CameraY);
+		if (sx >= 40 && sy >= 0 && sx + obj->rect.w <= 280 && sy + obj->rect.h <= 240) {
+			x = sx + obj->rect.w / 2;
+			y = sy + obj->rect.h / 2;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool RunEditorOnce(EditorView view, const Options& options, RunResult& result)
+{
+	if (!StartLevel(EDITOR_LEVEL) || !pLevelEditor) {
+		return false;
+	}
+	MeasuredFrame = RunLevelFrame;
+	int frame = 0;
+	bool ok = true;
+	auto step = [&] {
+		if (frame == 0) {
+			PressKey(SDLK_F8);
+			SDL_WarpMouse(200, 40);
+			return;
+		}
+		if (frame == 1) {
+			pLevelEditor->LoadDefaultMenu(1);
+			int x = 200;
+			int y = 40;
+			if (view == EditorView::OnATile && !TileInView(x, y)) {
+				fprintf(stderr, "frame_cost: no tile in view for the pointer (camera %.0f, %.0f)\n", CameraX, CameraY);
+				ok = false;
+			}
+			SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+		}
+		const double timer = view == EditorView::Open ? 96.0 : 0.0;
+		pLevelEditor->menu_timer = timer;
+		pLevelEditor->bar_timer = timer;
+	};
+	RunFrames(options, result, step, [&] { ++frame; }, ok);
+	result.hero_x = pMouseCursor ? pMouseCursor->posx : 0.0;
+	result.hero_y = pMouseCursor ? pMouseCursor->posy : 0.0;
+	result.points = static_cast<int>(pLevelEditor->items.size());
+	const bool was_on = EditorEnabled != 0;
+	EditorEnabled = 0;
+	return ok && was_on;
+}
+
+// --- Level loads
+//
+// The game started as a player starts it, to the main menu, then: the first
+// level's load (the first after the menu, which decodes the game's sounds),
+// the first load of each other shipped level, and each shipped level loaded
+// again right after its own load. Each load is one measured frame.
+
+std::string LoadPath;
+
+void LoadLevelFrame()
+{
+	StartLevel(LoadPath);
+}
+
+// Loads of each kind, in the order measured.
+struct LoadCounts {
+	int first_after_menu = 0;
+	int first_of_another = 0;
+	int again = 0;
+};
+LoadCounts Loads;
+
+std::vector<std::string> ShippedLevels();
+
+bool RunLoadsOnce(RunResult& result)
+{
+	const std::vector<std::string> levels = ShippedLevels();
+	if (levels.size() < 2) {
+		return false;
+	}
+	MeasuredFrame = LoadLevelFrame;
+	Loads = LoadCounts();
+	auto load = [&](const std::string& path) {
+		LoadPath = path;
+		const double start = NowMs();
+		QbBenchFrame();
+		result.ms_per_frame = std::max(result.ms_per_frame, NowMs() - start);
+		return pLevel->IsLoaded();
+	};
+	bool ok = load(levels[0]);
+	Loads.first_after_menu = 1;
+	for (size_t i = 1; ok && i < levels.size(); ++i) {
+		ok = load(levels[i]);
+		++Loads.first_of_another;
+	}
+	for (size_t i = 0; ok && i < levels.size(); ++i) {
+		// Its own load right before, unmeasured, then the same level again.
+		LoadLevelFrame();
+		ok = load(levels[i]);
+		++Loads.again;
+	}
+	MeasuredFrame = RunLevelFrame;
+	return ok;
 }
 
 // --- The overworld
@@ -662,7 +876,7 @@ bool RunOverworldOnce(const Options& options, RunResult& result)
 			walk = MapWalk();
 		}
 	};
-	RunFrames(options, result, [&] { walk.Step(); }, RunOverworldFrame, keep_map, ok);
+	RunFrames(options, result, [&] { walk.Step(); }, keep_map, ok);
 	result.hero_x = pOverworld->hero->posx;
 	result.hero_y = pOverworld->hero->posy;
 	result.points = pOverworld->current_waypoint;
@@ -720,7 +934,9 @@ Uint32 MenuTicks()
 	if (Menu.measuring) {
 		CALLGRIND_DUMP_STATS;
 		CALLGRIND_TOGGLE_COLLECT;
-		Menu.measured_ms += now - Menu.pass_start;
+		if (Menu.pass >= Menu.warmup) {
+			Menu.measured_ms += now - Menu.pass_start;
+		}
 	}
 	++Menu.pass;
 	FakeMs += FrameMs();
@@ -736,7 +952,6 @@ Uint32 MenuTicks()
 	}
 	KeepAudioInStep();
 	if (Menu.pass == Menu.warmup) {
-		Menu.measuring = true;
 		OpenAudioWindow();
 	}
 	if (Menu.measuring) {
@@ -750,18 +965,29 @@ bool RunMenuOnce(const Options& options, RunResult& result)
 {
 	ReleaseKeys();
 	srand(1);
-	// The main menu as the game starts in it: no level behind it, its own music.
+	// The main menu as the game starts in it: no level behind it, its own
+	// music. The start-up's visit, unmeasured, has read its pictures; the
+	// measured visit runs from its call, its first pass with its set-up.
 	pLevel->Unload();
+	pLevel->music_valid = false;
+	Framerate.GetTicks = MenuTicks;
+	Menu = MenuDrive();
+	Menu.done = true;
+	LeaveMainMenu();
+	pMenuScreens->ShowMain();
+	Quit = false;
+	ReleaseKeys();
 	Menu = MenuDrive();
 	Menu.warmup = options.warmup;
 	Menu.frames = options.frames;
-	Framerate.GetTicks = MenuTicks;
 	if (Menu.frames == 0) {
 		Menu.done = true;
 		LeaveMainMenu();
-	} else if (Menu.warmup == 0) {
+	} else {
 		Menu.measuring = true;
-		OpenAudioWindow();
+		if (Menu.warmup == 0) {
+			OpenAudioWindow();
+		}
 		Menu.pass_start = NowMs();
 		CALLGRIND_TOGGLE_COLLECT;
 	}
@@ -877,12 +1103,12 @@ bool ParseInt(const char* text, int& out)
 int Usage()
 {
 	fprintf(stderr,
-	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] "
-	        "[ROW...]\n"
+	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--die-at N] [--root DIR] [--list-restarts] "
+	        "[--count-audio] [ROW...]\n"
 	        "       frame_cost [--root DIR] startup\n"
 	        "       frame_cost --write-stress DIR\n"
-	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, overworld or "
-	        "main-menu.\n");
+	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, stress-packed-6000, "
+	        "overworld, main-menu, editor-open, editor-shut, editor-tile or level-loads (alone).\n");
 	return 2;
 }
 
@@ -897,6 +1123,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
 			}
 		} else if (arg == "--warmup" && has_value) {
 			if (!ParseInt(argv[++i], options.warmup)) {
+				return false;
+			}
+		} else if (arg == "--die-at" && has_value) {
+			if (!ParseInt(argv[++i], options.die_at)) {
 				return false;
 			}
 		} else if (arg == "--runs" && has_value) {
@@ -981,7 +1211,7 @@ void LeaveScratchDir(const std::string& scratch)
 		unlink((scratch + "/data/" + name).c_str());
 	}
 	rmdir((scratch + "/data").c_str());
-	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt"}) {
+	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt", "stress_packed_6000.txt"}) {
 		unlink((scratch + "/" + name).c_str());
 	}
 	rmdir(scratch.c_str());
@@ -999,6 +1229,9 @@ std::string ResolveLevel(const std::string& name)
 	if (name == "stress-packed") {
 		return "stress_packed.txt";
 	}
+	if (name == "stress-packed-6000") {
+		return "stress_packed_6000.txt";
+	}
 	for (const auto& named : LevelPaths) {
 		if (named.first == name) {
 			return named.second;
@@ -1011,7 +1244,7 @@ void ResolveOutsideData(const std::vector<std::string>& names)
 {
 	for (const std::string& name : names) {
 		if (name.compare(0, 5, "data/") == 0 || KindOf(name) != RowKind::Level || name == "stress-wide" ||
-		    name == "stress-packed") {
+		    name == "stress-packed" || name == "stress-packed-6000") {
 			continue;
 		}
 		char resolved[PATH_MAX];
@@ -1034,9 +1267,12 @@ struct Row {
 
 bool RunRowOnce(Row& row, const Options& options, RunResult& result)
 {
+	EditorView view = EditorView::Open;
 	switch (row.kind) {
 	case RowKind::Overworld: return RunOverworldOnce(options, result);
 	case RowKind::Menu: return RunMenuOnce(options, result);
+	case RowKind::Editor: EditorRow(row.name, &view); return RunEditorOnce(view, options, result);
+	case RowKind::Loads: return RunLoadsOnce(result);
 	default: return RunLevelOnce(ResolveLevel(row.name), options, result);
 	}
 }
@@ -1128,9 +1364,18 @@ int main(int argc, char** argv)
 	}
 	if (options.rows.empty()) {
 		options.rows = ShippedLevels();
-		for (const char* name : {"stress-wide", "stress-packed", "overworld", "main-menu"}) {
+		for (const char* name : {"stress-wide", "stress-packed", "stress-packed-6000", "overworld", "main-menu",
+		                         "editor-open", "editor-shut", "editor-tile"}) {
 			options.rows.push_back(name);
 		}
+	}
+	// The loads start from the game as a player starts it: the main menu
+	// without a level. They need a process of their own.
+	const bool loads = std::find(options.rows.begin(), options.rows.end(), "level-loads") != options.rows.end();
+	if (loads && options.rows.size() != 1) {
+		fprintf(stderr, "frame_cost: level-loads runs alone\n");
+		LeaveScratchDir(scratch);
+		return 2;
 	}
 	// The game starts in the first level row (the generated one without any).
 	std::string first_level;
@@ -1147,7 +1392,7 @@ int main(int argc, char** argv)
 			first_level = ResolveLevel(name);
 		}
 	}
-	if (first_level.empty()) {
+	if (first_level.empty() && !loads) {
 		first_level = "stress_wide.txt";
 	}
 
@@ -1179,10 +1424,22 @@ int main(int argc, char** argv)
 		row.kind = KindOf(name);
 		for (int run = 0; run < options.runs; ++run) {
 			RunResult result;
+			const int extra = ExtraFrames;
 			if (!RunRowOnce(row, options, result)) {
 				fprintf(stderr, "frame_cost: %s did not load\n", name.c_str());
 				status = 1;
 				break;
+			}
+			// Which of the measured frames (callgrind's dumps) are which.
+			if (row.kind == RowKind::Loads) {
+				printf("frames of %s: 0 warm-up, %d loads: %d first after the menu, %d first of another level, %d "
+				       "again\n",
+				       name.c_str(), Loads.first_after_menu + Loads.first_of_another + Loads.again,
+				       Loads.first_after_menu, Loads.first_of_another, Loads.again);
+				row.audio_valid = false;
+			} else {
+				printf("frames of %s: %d warm-up, %d measured\n", name.c_str(), options.warmup,
+				       options.frames + ExtraFrames - extra);
 			}
 			row.ms.push_back(result.ms_per_frame);
 			row.restarts += result.restarts;

@@ -1,5 +1,6 @@
 #include "stress_level.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -82,12 +83,12 @@ void Enemy(Writer& w, int n, int x, int ground)
 
 }  // namespace
 
-std::string StressLevelText(int floors)
+std::string StressLevelText(int floors, int total_columns)
 {
 	if (floors < 1) {
 		floors = 1;
 	}
-	const int columns = TOTAL_COLUMNS / floors;
+	const int columns = std::max(1, total_columns) / floors;
 	Writer w;
 	w.Line("### Stress level of the frame-cost benchmark: %d floor(s) of %d columns ###", floors, columns);
 	w.Line("Levelengine_version 1");
@@ -124,11 +125,14 @@ bool WriteStressLevels(const std::string& dir)
 	const struct {
 		const char* name;
 		int floors;
-	} levels[] = {{"stress_wide.txt", 1}, {"stress_packed.txt", 10}};
+		int columns;
+	} levels[] = {{"stress_wide.txt", 1, TOTAL_COLUMNS},
+	              {"stress_packed.txt", 10, TOTAL_COLUMNS},
+	              {"stress_packed_6000.txt", 20, 2 * TOTAL_COLUMNS}};
 	for (const auto& level : levels) {
 		const std::string path = dir + "/" + level.name;
 		FILE* file = fopen(path.c_str(), "w");
-		const std::string text = StressLevelText(level.floors);
+		const std::string text = StressLevelText(level.floors, level.columns);
 		bool written = file && fwrite(text.data(), 1, text.size(), file) == text.size();
 		if (file && fclose(file) != 0) {
 			written = false;

@@ -8,11 +8,13 @@
 // and 1000 passive tiles, 500 active objects and 500 enemies, every kind the
 // level file knows among them. With one floor they spread along a 32000
 // pixel wide level; with ten floors of a tenth of the width they are packed
-// within reach of the hero and many share the screen.
-std::string StressLevelText(int floors);
+// within reach of the hero and many share the screen. Twice the columns
+// (2000) on twenty floors of that width hold twice the objects as packed.
+std::string StressLevelText(int floors, int total_columns = 1000);
 
-// Writes "stress_wide.txt" (one floor) and "stress_packed.txt" (ten floors)
-// into dir; false with a message when a file cannot be written.
+// Writes "stress_wide.txt" (one floor), "stress_packed.txt" (ten floors) and
+// "stress_packed_6000.txt" (twenty floors, twice the objects) into dir;
+// false with a message when a file cannot be written.
 bool WriteStressLevels(const std::string& dir);
 
 #endif
