@@ -379,6 +379,9 @@ void cOverworld::Unload()
 	layer = nullptr;
 	waypoint_count = 0;
 	world = 0;
+	// Load counts every open waypoint of the file into the progress; from
+	// where it starts, so that loading a world again counts them once.
+	normal_progress = -1;
 }
 
 bool cOverworld::Load(int world_number)
@@ -504,7 +507,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		waypoint->forward_direction = DirectionFromWord(tokens[6]);
 		if (StringToInt(tokens[7]) == 1 || waypoint_count == 0) {
 			waypoint->access = true;
-			++normal_progress;
+			normal_progress = SaturatingAdd(normal_progress, 1);
 		}
 		++waypoint_count;
 		return true;
@@ -525,7 +528,8 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		}
 		const int number = StringToInt(tokens[1]);
 		const int state = StringToInt(tokens[2]);
-		if (number > waypoint_count) {
+		// Waypoints are numbered from 0: the count itself names none.
+		if (number >= waypoint_count) {
 			PrintError(line_number, tokens[1], "is bigger as the available Waypoints");
 			return false;
 		}
@@ -564,7 +568,7 @@ void cOverworld::RenderLevelName(int n)
 
 bool cOverworld::SetCurrentWaypoint(int n)
 {
-	if (n < 0 || n > waypoint_count || n >= MAX_WAYPOINTS) {
+	if (n < 0 || n >= waypoint_count || n >= MAX_WAYPOINTS) {
 		return false;
 	}
 	hero->SetPos(waypoints[n]->rect.x - 15, waypoints[n]->rect.y - 35);
@@ -592,7 +596,7 @@ bool cOverworld::OpenNextWaypoint()
 		return false;
 	}
 	waypoints[current_waypoint + 1]->access = true;
-	++normal_progress;
+	normal_progress = SaturatingAdd(normal_progress, 1);
 	SetPobbinDirection(current->forward_direction);
 	return true;
 }
