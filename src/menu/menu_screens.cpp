@@ -598,7 +598,7 @@ void cMenuScreens::ControlsItemActivated(cMenuList* list)
 		LayOutSubScreen(list, title_controls, ControlsRows(list));
 	} else if (list->active == 5) {
 		if (pPreferences) {
-			pPreferences->Joy_enabled = !pPreferences->Joy_enabled;
+			pPreferences->ChooseJoystick(!pPreferences->Joy_enabled);
 		}
 	} else if (list->active == 6) {
 		leave = MENU_LEAVE_BACK;

@@ -5,7 +5,8 @@
 #   tools/bench/callgrind.sh --readme [SUMMARY]   the README's table from a summary
 #
 # Rows: every data/levels/*.txt, stress-wide, stress-packed (generated, as
-# full as the object arrays get), overworld (the first world's map, the hero
+# full as the object arrays get), stacked-1000 and stacked-10000 (that many
+# Skwibs stacked at one spot), overworld (the first world's map, the hero
 # walking from waypoint to waypoint), main-menu (its loop's passes, the
 # cursor moving over the entries) and startup (GameMain from its first line
 # to the end of the main menu's first pass). Without ROWs, all of them.
@@ -43,7 +44,12 @@
 #   a shipped level           450,000     1,500,000
 #   overworld, main-menu      600,000     1,500,000
 #   a stress level            3,000,000   6,250,000 (the console's 200 MHz at 32 frames a second)
+#   stacked-1000              25,000,000  25,000,000 (four console frames), and its largest frame too
+#   stacked-10000             250,000,000 250,000,000, and a wall time under 250 ms a frame
 #   startup                   -           150,000,000 (its one frame)
+# With the stacked rows, a quit request (an SDL_QUIT, then a SIGTERM) sent
+# while the main loop plays each of them must end it within a second
+# (frame_cost --quit-after).
 # Output: one line a row, the summary build/bench/summary.tsv (the README's
 # table comes from it: --readme), and in the out directory each row's
 # per-frame counts (ROW.frames.txt), log, profiles (callgrind.ROW.out.N-01
@@ -116,7 +122,7 @@ if [ ! -x "$binary" ]; then
 fi
 if [ ${#rows[@]} -eq 0 ]; then
   shopt -s nullglob
-  rows=(data/levels/*.txt stress-wide stress-packed overworld main-menu startup)
+  rows=(data/levels/*.txt stress-wide stress-packed stacked-1000 stacked-10000 overworld main-menu startup)
 fi
 mkdir -p "$out"
 
@@ -125,6 +131,7 @@ tag() { local name; name=$(basename "$1"); echo "${name%.txt}"; }
 kind() {
   case "$(tag "$1")" in
     stress-*) echo stress ;;
+    stacked-*) tag "$1" ;;
     overworld | main-menu | startup) tag "$1" ;;
     *) echo level ;;
   esac
@@ -148,6 +155,20 @@ if [ "$wall" -eq 1 ]; then
     exit 1
   fi
   grep '^frame_cost: ' "$out/wall.log" | tee "$out/wall.txt"
+fi
+
+# --- A quit request while the stacked levels play
+quit_errors=()
+stacked_rows=()
+for row in "${rows[@]}"; do
+  case "$row" in stacked-*) stacked_rows+=("$row") ;; esac
+done
+if [ ${#stacked_rows[@]} -gt 0 ]; then
+  echo "== A quit request while the main loop plays ${stacked_rows[*]}"
+  if ! "$binary" --quit-after 300 "${stacked_rows[@]}" >"$out/quit.log" 2>&1; then
+    quit_errors+=("Error : a quit request was not acted on within a second (see $out/quit.log)")
+  fi
+  grep '^frame_cost: \|^Error : ' "$out/quit.log" || true
 fi
 
 # --- Instructions, every row in its own process
@@ -240,6 +261,8 @@ for row in "${rows[@]}"; do
   case "$k" in
     level) target_mean=450000; target_frame=1500000; targets=0.45M/1.5M ;;
     stress) target_mean=3000000; target_frame=6250000; targets=3M/6.25M ;;
+    stacked-1000) target_mean=25000000; target_frame=25000000; targets=25M/25M ;;
+    stacked-10000) target_mean=250000000; target_frame=250000000; targets=250M/250M ;;
     overworld | main-menu) target_mean=600000; target_frame=1500000; targets=0.6M/1.5M ;;
     startup) target_mean=-; target_frame=150000000; targets=-/150M ;;
   esac
@@ -254,6 +277,19 @@ for row in "${rows[@]}"; do
     if [ "$mean" -gt "$target_mean" ]; then
       result=MISSED
       errors+=("Error : $row: the mean frame costs $(commas "$mean") instructions, over its target of $(commas "$target_mean")")
+    fi
+    # The stacked levels' target holds for every frame, the first ones too.
+    case "$k" in
+      stacked-*)
+        if [ "$largest" -gt "$target_frame" ]; then
+          result=MISSED
+          errors+=("Error : $row: its largest frame costs $(commas "$largest") instructions, over its target of $(commas "$target_frame")")
+        fi
+        ;;
+    esac
+    if [ "$k" = stacked-10000 ] && [ "$wall_ms" != - ] && awk -v ms="$wall_ms" 'BEGIN { exit !(ms > 250) }'; then
+      result=MISSED
+      errors+=("Error : $row: a frame takes $wall_ms ms of wall time, over its target of 250")
     fi
     if [ "$after" != - ] && [ "$after" -gt "$target_frame" ]; then
       result=MISSED
@@ -278,6 +314,7 @@ for row in "${rows[@]}"; do
     "$after" "$after_frame" "$audio" "$wall_ms" "$target_mean" "$target_frame" "$result" >>"$summary"
 done
 echo "Summary: $summary (the README's table: tools/bench/callgrind.sh --readme)"
+errors+=(${quit_errors[@]+"${quit_errors[@]}"})
 if [ ${#errors[@]} -gt 0 ]; then
   printf '%s\n' "${errors[@]}" >&2
   exit 1

@@ -12,12 +12,17 @@
 //
 //   frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] [ROW...]
 //   frame_cost [--root DIR] startup
+//   frame_cost [--root DIR] --quit-after MS ROW...
 //   frame_cost --write-stress DIR
 //
 // A ROW is a level file path relative to the repository root, "stress-wide"
-// or "stress-packed" for the generated stress levels, "overworld" or
-// "main-menu"; without any, every data/levels/*.txt, both stress levels, the
-// overworld and the main menu run. "startup" runs alone.
+// or "stress-packed" for the generated stress levels, "stacked-1000" or
+// "stacked-10000" for that many Skwibs stacked at one spot, "overworld" or
+// "main-menu"; without any, every data/levels/*.txt, both stress levels,
+// stacked-1000, the overworld and the main menu run. "startup" runs alone.
+// --quit-after MS measures nothing: the game's main loop plays each level row
+// until an SDL_QUIT (then a SIGTERM) sent MS after the start ends it, which
+// must happen within a second.
 //
 // --count-audio keeps the mixer's thread in step with the game's clock and
 // counts the audio it mixes during the measured frames, with callgrind
@@ -33,6 +38,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <string>
+#include <csignal>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -87,6 +94,9 @@ struct Options {
 	// per-frame figures leave them out of the every-frame target).
 	bool list_restarts = false;
 	bool count_audio = false;
+	// Instead of measuring: the main loop runs each level row and a quit
+	// request comes this many ms after the level started.
+	int quit_after = -1;
 };
 
 enum class RowKind { Level, Overworld, Menu, StartUp };
@@ -557,6 +567,49 @@ bool RunLevelOnce(const std::string& path, const Options& options, RunResult& re
 	return true;
 }
 
+// --- A quit request during play
+
+// The game's main loop plays the level until Quit; from another thread, after
+// the delay, first an SDL_QUIT is pushed (a closed window) and in a second
+// run a SIGTERM is sent (which SDL turns into one). Each must end the loop
+// within a second, whatever the level holds.
+bool CheckQuit(const std::string& name, const std::string& path, int after_ms)
+{
+	bool ok = true;
+	for (const bool signal : {false, true}) {
+		if (!StartLevel(path)) {
+			return false;
+		}
+		Quit = false;
+		std::atomic<double> sent{0.0};
+		std::thread sender([&sent, signal, after_ms] {
+			const timespec pause = {after_ms / 1000, (after_ms % 1000) * 1000000L};
+			nanosleep(&pause, nullptr);
+			sent = NowMs();
+			if (signal) {
+				kill(getpid(), SIGTERM);
+			} else {
+				SDL_Event quit;
+				quit.type = SDL_QUIT;
+				SDL_PushEvent(&quit);
+			}
+		});
+		MainLoop();
+		const double ended = NowMs();
+		sender.join();
+		const double ms = ended - sent;
+		const char* what = signal ? "SIGTERM" : "SDL_QUIT";
+		printf("frame_cost: %s: %s acted on after %.1f ms\n", name.c_str(), what, ms);
+		if (ms > 1000.0) {
+			printf("Error : %s : %s was acted on after %.1f ms, more than a second\n", name.c_str(), what, ms);
+			ok = false;
+		}
+	}
+	Quit = false;
+	fflush(stdout);
+	return ok;
+}
+
 // --- The overworld
 
 const char* const OVERWORLD_MUSIC = "data/music/overworld/land_1.ogg";
@@ -879,10 +932,11 @@ int Usage()
 	fprintf(stderr,
 	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--root DIR] [--list-restarts] [--count-audio] "
 	        "[ROW...]\n"
+	        "       frame_cost [--root DIR] --quit-after MS ROW...\n"
 	        "       frame_cost [--root DIR] startup\n"
 	        "       frame_cost --write-stress DIR\n"
-	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, overworld or "
-	        "main-menu.\n");
+	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, stacked-1000, "
+	        "stacked-10000, overworld or main-menu.\n");
 	return 2;
 }
 
@@ -907,6 +961,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
 			options.root = argv[++i];
 		} else if (arg == "--write-stress" && has_value) {
 			options.write_stress = argv[++i];
+		} else if (arg == "--quit-after" && has_value) {
+			if (!ParseInt(argv[++i], options.quit_after)) {
+				return false;
+			}
 		} else if (arg == "--list-restarts") {
 			options.list_restarts = true;
 		} else if (arg == "--count-audio") {
@@ -981,7 +1039,8 @@ void LeaveScratchDir(const std::string& scratch)
 		unlink((scratch + "/data/" + name).c_str());
 	}
 	rmdir((scratch + "/data").c_str());
-	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt"}) {
+	for (const char* name :
+	     {"preferences.ini", "stress_wide.txt", "stress_packed.txt", "stacked_1000.txt", "stacked_10000.txt"}) {
 		unlink((scratch + "/" + name).c_str());
 	}
 	rmdir(scratch.c_str());
@@ -999,6 +1058,9 @@ std::string ResolveLevel(const std::string& name)
 	if (name == "stress-packed") {
 		return "stress_packed.txt";
 	}
+	if (name == "stacked-1000" || name == "stacked-10000") {
+		return "stacked_" + name.substr(8) + ".txt";
+	}
 	for (const auto& named : LevelPaths) {
 		if (named.first == name) {
 			return named.second;
@@ -1011,7 +1073,7 @@ void ResolveOutsideData(const std::vector<std::string>& names)
 {
 	for (const std::string& name : names) {
 		if (name.compare(0, 5, "data/") == 0 || KindOf(name) != RowKind::Level || name == "stress-wide" ||
-		    name == "stress-packed") {
+		    name == "stress-packed" || name == "stacked-1000" || name == "stacked-10000") {
 			continue;
 		}
 		char resolved[PATH_MAX];
@@ -1128,7 +1190,9 @@ int main(int argc, char** argv)
 	}
 	if (options.rows.empty()) {
 		options.rows = ShippedLevels();
-		for (const char* name : {"stress-wide", "stress-packed", "overworld", "main-menu"}) {
+		// Not stacked-10000: the test builds' check of every collision answer
+		// against the arrays makes each of its frames take minutes.
+		for (const char* name : {"stress-wide", "stress-packed", "stacked-1000", "overworld", "main-menu"}) {
 			options.rows.push_back(name);
 		}
 	}
@@ -1173,6 +1237,14 @@ int main(int argc, char** argv)
 
 	std::vector<Row> rows;
 	int status = 0;
+	if (options.quit_after >= 0) {
+		for (const std::string& name : options.rows) {
+			if (KindOf(name) == RowKind::Level && !CheckQuit(name, ResolveLevel(name), options.quit_after)) {
+				status = 1;
+			}
+		}
+		options.rows.clear();
+	}
 	for (const std::string& name : options.rows) {
 		Row row;
 		row.name = name;
@@ -1206,7 +1278,7 @@ int main(int argc, char** argv)
 		rows.push_back(row);
 	}
 	StopAudioCount();
-	if (status == 0) {
+	if (status == 0 && !rows.empty()) {
 		PrintTable(rows, options);
 	}
 

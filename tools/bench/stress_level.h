@@ -11,8 +11,13 @@
 // within reach of the hero and many share the screen.
 std::string StressLevelText(int floors);
 
-// Writes "stress_wide.txt" (one floor) and "stress_packed.txt" (ten floors)
-// into dir; false with a message when a file cannot be written.
+// A floor with count brown Skwibs stacked at one spot ahead of the hero:
+// every one of them overlaps all the others.
+std::string StackedSkwibsText(int count);
+
+// Writes "stress_wide.txt" (one floor), "stress_packed.txt" (ten floors),
+// "stacked_1000.txt" and "stacked_10000.txt" into dir; false with a message
+// when a file cannot be written.
 bool WriteStressLevels(const std::string& dir);
 
 #endif
