@@ -325,9 +325,7 @@ void cMenuScreens::DrawScreen(cMenuList* list, const std::vector<cSprite*>& extr
 		list->Draw();
 	}
 	for (cSprite* sprite : extras) {
-		if (sprite) {
-			sprite->Draw(Screen);
-		}
+		DrawMenuSprite(sprite);
 	}
 	if (pMouseCursor) {
 		pMouseCursor->Update();
@@ -629,7 +627,7 @@ void cMenuScreens::CaptureKey(int index)
 		                  static_cast<Uint16>(th + 10)};
 		SDL_FillRect(Screen, &outer, ColorGreyMapped);
 		SDL_FillRect(Screen, &inner, ColorBlackMapped);
-		box_text->Draw(Screen);
+		DrawMenuSprite(box_text);
 	}
 	if (box_text->image) {
 		SDL_FreeSurface(box_text->image);
