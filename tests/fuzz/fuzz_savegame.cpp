@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		// lower) and no hero is 100 pixels tall, so that needs his top below
 		// the screen's height.
 		const int screen_h = pPreferences->Screen_H;
-		const bool below_the_view = read.PosY - screen_h > screen_h;
+		const bool below_the_view = static_cast<long long>(read.PosY) - screen_h > screen_h;
 		FUZZ_CHECK(pLevel->IsLoaded() || below_the_view, "a level game restored without its level");
 		break;
 	}
