@@ -416,7 +416,11 @@ bool CouldPass(const ArrayIndex& ai, const cSprite* s, const Query& q)
 		AddCircle(reach, s->rect.x, s->rect.y, s->image);
 		return ReachesMeet(reach, q.reach);
 	}
-	return RectsMeet(RectBox(q.shrink ? ShrunkEnemyRect(s->rect, q.shrink) : s->rect), q.rect);
+	// A shrunk rectangle lies inside the whole one.
+	if (!RectsMeet(RectBox(s->rect), q.rect)) {
+		return false;
+	}
+	return q.shrink == 0 || RectsMeet(RectBox(ShrunkEnemyRect(s->rect, q.shrink)), q.rect);
 }
 
 // Test builds: every object before index end that could pass the scan's
