@@ -204,6 +204,11 @@ void RestartGame()
 {
 	if (pOverworld) {
 		pOverworld->Load(0);
+		// Put on the first waypoint before the world was loaded (a level
+		// started from the command line), the hero had none to stand on.
+		if (pOverworld->current_waypoint < 0) {
+			pOverworld->SetCurrentWaypoint(0);
+		}
 	}
 	ShowMainMenu();
 }
