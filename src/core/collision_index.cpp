@@ -132,12 +132,15 @@ bool SameGeometry(const Entry& e, const cSprite* s)
 	       e.image == s->image && e.circle_flag == s->circle_collision;
 }
 
-// A cell's indexes in ascending order, with the union of their shapes: a
+// A cell's indexes in ascending order (a deque: objects that walk together
+// leave a cell and enter the next in the order of the array, which takes
+// them from its front and adds them at its back), with the union of their
+// shapes: a
 // test that meets none of it skips the cell whatever it holds. The union
 // only grows while the frame's update runs and is made tight again at its
 // start.
 struct Bin {
-	std::vector<int> ids;
+	std::deque<int> ids;
 	Box rects[SHRINKS] = {NO_BOX, NO_BOX, NO_BOX};
 	Box reaches = NO_BOX;
 	// The reaches of the objects with the circle flag.
@@ -208,7 +211,7 @@ Shape ShapeOf(const ArrayIndex& ai, const cSprite* s)
 	return shape;
 }
 
-void InsertSorted(std::vector<int>& ids, int id)
+void InsertSorted(std::deque<int>& ids, int id)
 {
 	if (ids.empty() || ids.back() < id) {
 		ids.push_back(id);
@@ -220,7 +223,7 @@ void InsertSorted(std::vector<int>& ids, int id)
 	}
 }
 
-void EraseSorted(std::vector<int>& ids, int id)
+void EraseSorted(std::deque<int>& ids, int id)
 {
 	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
 	if (at != ids.end() && *at == id) {

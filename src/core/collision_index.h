@@ -24,6 +24,7 @@
 #define QB_CORE_COLLISION_INDEX_H
 
 #include <SDL.h>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,7 @@ public:
 
 	// Set up by CollisionCandidates: sorted lists of indexes to merge.
 	struct Source {
-		const std::vector<int>* ids;
+		const std::deque<int>* ids;
 		size_t at;
 	};
 	std::vector<Source> sources;

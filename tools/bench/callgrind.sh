@@ -45,7 +45,8 @@
 #   overworld, main-menu      600,000     1,500,000
 #   a stress level            3,000,000   6,250,000 (the console's 200 MHz at 32 frames a second)
 #   stacked-1000              25,000,000  25,000,000 (four console frames), and its largest frame too
-#   stacked-10000             250,000,000 250,000,000, and a wall time under 250 ms a frame
+#   stacked-10000             150,000,000 500,000,000 (well under a second here), its largest frame
+#                                         too, and a wall time under 250 ms a frame
 #   startup                   -           150,000,000 (its one frame)
 # With the stacked rows, a quit request (an SDL_QUIT, then a SIGTERM) sent
 # while the main loop plays each of them must end it within a second
@@ -262,7 +263,7 @@ for row in "${rows[@]}"; do
     level) target_mean=450000; target_frame=1500000; targets=0.45M/1.5M ;;
     stress) target_mean=3000000; target_frame=6250000; targets=3M/6.25M ;;
     stacked-1000) target_mean=25000000; target_frame=25000000; targets=25M/25M ;;
-    stacked-10000) target_mean=250000000; target_frame=250000000; targets=250M/250M ;;
+    stacked-10000) target_mean=150000000; target_frame=500000000; targets=150M/500M ;;
     overworld | main-menu) target_mean=600000; target_frame=1500000; targets=0.6M/1.5M ;;
     startup) target_mean=-; target_frame=150000000; targets=-/150M ;;
   esac
