@@ -204,8 +204,8 @@ void RestartGame()
 {
 	if (pOverworld) {
 		pOverworld->Load(0);
-		// Put on the first waypoint before the world was loaded (a level
-		// started from the command line), the hero had none to stand on.
+		// A game over before any world was loaded (a level from the command
+		// line) found no waypoint to put the hero on: the first one now.
 		if (pOverworld->current_waypoint < 0) {
 			pOverworld->SetCurrentWaypoint(0);
 		}

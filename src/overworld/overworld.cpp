@@ -379,8 +379,9 @@ void cOverworld::Unload()
 	layer = nullptr;
 	waypoint_count = 0;
 	world = 0;
-	// Load counts every open waypoint of the file into the progress; from
-	// where it starts, so that loading a world again counts them once.
+	// Load counts the file's open waypoints into the progress, from -1:
+	// loading a world again must not count them twice (a savegame restore
+	// sets the progress after the load).
 	normal_progress = -1;
 }
 
@@ -582,7 +583,7 @@ bool cOverworld::SetCurrentWaypoint(int n)
 
 cWaypoint* cOverworld::CurrentWaypoint() const
 {
-	if (current_waypoint < 0 || current_waypoint >= MAX_WAYPOINTS) {
+	if (current_waypoint < 0 || current_waypoint >= waypoint_count || current_waypoint >= MAX_WAYPOINTS) {
 		return nullptr;
 	}
 	return waypoints[current_waypoint];

@@ -72,7 +72,7 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 		save.OWsave = 0;
 	} else {
 		const int n = pOverworld ? pOverworld->current_waypoint : -1;
-		if (n < 0 || n >= cOverworld::MAX_WAYPOINTS) {
+		if (n < 0 || n >= pOverworld->waypoint_count || n >= cOverworld::MAX_WAYPOINTS) {
 			printf("Couldn't save Savegame %s : No Overworld Waypoint and no level loaded\n", description.c_str());
 			return false;
 		}

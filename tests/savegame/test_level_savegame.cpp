@@ -199,6 +199,10 @@ TEST_F(SaveGameTest, ACurrentWaypointPastTheLastIsRefused)
 	EXPECT_EQ(pOverworld->waypoints[3]->level_name, "pelm_4.txt");
 	ASSERT_TRUE(pLevel->SaveGame(6, "still there"));
 	EXPECT_NE(ReadFile("savegames/6.sav").find("Level_name pelm_4.txt\n"), std::string::npos);
+	// However he came to stand past the last one, no save names its empty level.
+	pOverworld->current_waypoint = count;
+	EXPECT_FALSE(pLevel->SaveGame(7, "nowhere"));
+	EXPECT_FALSE(pSavegame->IsValid(7));
 }
 
 // The progress first, then the waypoint, which may raise it: a hero restored
