@@ -145,6 +145,8 @@ struct Bin {
 	Box reaches = NO_BOX;
 	// The reaches of the objects with the circle flag.
 	Box circle_reaches = NO_BOX;
+	// An object left or moved within: the unions hold more than the objects.
+	bool loose = false;
 
 	void Add(const Shape& s)
 	{
@@ -173,6 +175,8 @@ struct ArrayIndex {
 	std::vector<Entry> entries;
 	std::vector<Bin> bins;
 	Bin big;
+	// The loose bins, made tight at the start of the next update.
+	std::vector<unsigned> loose_bins;
 	// The bins a test has taken already (two cells may share one).
 	std::vector<unsigned> bin_stamp;
 	cCollisionCandidates candidates;
@@ -180,10 +184,19 @@ struct ArrayIndex {
 };
 
 ArrayIndex Indexes[3] = {
-	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}},
-	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}},
-	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}},
+	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
+	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
+	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}},
 };
+
+void Loosen(ArrayIndex& ai, unsigned b)
+{
+	Bin& bin = ai.bins[b];
+	if (!bin.loose) {
+		bin.loose = true;
+		ai.loose_bins.push_back(b);
+	}
+}
 
 // Which array and entry each indexed object is, for NoteGeometryChange.
 std::unordered_map<const cSprite*, unsigned> Where;
@@ -239,10 +252,13 @@ void Unfile(ArrayIndex& ai, int id)
 	}
 	if (e.big) {
 		EraseSorted(ai.big.ids, id);
+		ai.big.loose = true;
 	} else {
 		for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 			for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
-				EraseSorted(ai.bins[Bucket(cx, cy)].ids, id);
+				const unsigned b = Bucket(cx, cy);
+				EraseSorted(ai.bins[b].ids, id);
+				Loosen(ai, b);
 			}
 		}
 	}
@@ -293,7 +309,9 @@ void Refile(ArrayIndex& ai, int id)
 			e.shape = shape;
 			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
-					ai.bins[Bucket(cx, cy)].Add(shape);
+					const unsigned b = Bucket(cx, cy);
+					ai.bins[b].Add(shape);
+					Loosen(ai, b);
 				}
 			}
 			return;
@@ -303,18 +321,24 @@ void Refile(ArrayIndex& ai, int id)
 	File(ai, id);
 }
 
-// Each bin's union made tight again from its entries.
+// Each loose bin's unions made tight again from its entries.
 void TightenBins(ArrayIndex& ai)
 {
-	for (Bin* bin = ai.bins.data(); bin != ai.bins.data() + ai.bins.size(); ++bin) {
-		bin->Clear();
-		for (int id : bin->ids) {
-			bin->Add(ai.entries[id].shape);
+	for (unsigned b : ai.loose_bins) {
+		Bin& bin = ai.bins[b];
+		bin.Clear();
+		for (int id : bin.ids) {
+			bin.Add(ai.entries[id].shape);
 		}
+		bin.loose = false;
 	}
-	ai.big.Clear();
-	for (int id : ai.big.ids) {
-		ai.big.Add(ai.entries[id].shape);
+	ai.loose_bins.clear();
+	if (ai.big.loose) {
+		ai.big.Clear();
+		for (int id : ai.big.ids) {
+			ai.big.Add(ai.entries[id].shape);
+		}
+		ai.big.loose = false;
 	}
 }
 
@@ -345,6 +369,7 @@ void RebuildAll()
 			bin = Bin();
 		}
 		ai.big = Bin();
+		ai.loose_bins.clear();
 		ai.entries.clear();
 		Append(ai, kind);
 	}
