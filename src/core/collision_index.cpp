@@ -19,6 +19,9 @@ const unsigned BUCKETS = 4096;
 // An object reaching over more cells than this sits in a list of its own
 // that every test looks at; a test rectangle that large scans the array.
 const int MAX_CELLS = 64;
+// A test whose cells hold at most this many indexes takes its candidates at
+// once; with more it merges its cells as the scan goes.
+const size_t FEW = 48;
 
 // x0 and y0 included; x1 and y1 included for a reach (touching circles
 // meet), excluded for a rectangle (RectIntersect's strict overlap).
@@ -87,10 +90,11 @@ Cells CellsOf(const Box& box)
 }
 
 // What an object may meet, as the scans test it: its rectangle, strictly,
-// as each shrink rule of the enemies' test narrows it; where circles are
+// whole and as the enemies' test narrows it for a mover of the enemy array
+// (which holds the player's narrower rectangle too); where circles are
 // tested (an enemy's or the mover's circle flag, both with an image) the
 // reach of its circle, which holds its rectangle too.
-const int SHRINKS = 3;
+const int SHRINKS = 2;
 struct Shape {
 	Box rects[SHRINKS];
 	Box reach;
@@ -102,7 +106,9 @@ struct Shape {
 struct Query {
 	Box rect;
 	Box reach;
+	// The test's EnemyShrink, and which of an object's rectangles holds it.
 	int shrink;
+	int narrowed;
 	bool circle_mover;
 };
 
@@ -111,7 +117,7 @@ bool MayMeet(const Shape& s, const Query& q)
 	if (q.circle_mover || s.circle) {
 		return ReachesMeet(s.reach, q.reach);
 	}
-	return RectsMeet(s.rects[q.shrink], q.rect);
+	return RectsMeet(s.rects[q.narrowed], q.rect);
 }
 
 struct Entry {
@@ -124,7 +130,16 @@ struct Entry {
 	Cells cells;
 	bool big;
 	bool filed;
+	// The narrowed rectangle's offsets and size for a rectangle of this
+	// size (they depend on nothing else): -1 until first computed.
+	int narrow_for_w = -1, narrow_for_h = -1;
+	int narrow_dx = 0, narrow_dy = 0, narrow_w = 0, narrow_h = 0;
 };
+
+int Clamp16(int v)
+{
+	return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
+}
 
 bool SameGeometry(const Entry& e, const cSprite* s)
 {
@@ -141,30 +156,34 @@ bool SameGeometry(const Entry& e, const cSprite* s)
 // start.
 struct Bin {
 	std::deque<int> ids;
-	Box rects[SHRINKS] = {NO_BOX, NO_BOX, NO_BOX};
+	Box rects[SHRINKS] = {NO_BOX, NO_BOX};
 	Box reaches = NO_BOX;
 	// The reaches of the objects with the circle flag.
 	Box circle_reaches = NO_BOX;
 	// An object left or moved within: the unions hold more than the objects.
 	bool loose = false;
 
-	void Add(const Shape& s)
+	// Without circles (the massive and active arrays) tests only ever look
+	// at the whole rectangles.
+	void Add(const Shape& s, bool circles)
 	{
-		for (int i = 0; i < SHRINKS; ++i) {
-			Grow(rects[i], s.rects[i]);
+		Grow(rects[0], s.rects[0]);
+		if (!circles) {
+			return;
 		}
+		Grow(rects[1], s.rects[1]);
 		Grow(reaches, s.reach);
 		if (s.circle) {
 			Grow(circle_reaches, s.reach);
 		}
 	}
-	void Clear() { rects[0] = rects[1] = rects[2] = reaches = circle_reaches = NO_BOX; }
+	void Clear() { rects[0] = rects[1] = reaches = circle_reaches = NO_BOX; }
 	bool MayMeet(const Query& q) const
 	{
 		if (q.circle_mover) {
 			return ReachesMeet(reaches, q.reach);
 		}
-		return RectsMeet(rects[q.shrink], q.rect) || ReachesMeet(circle_reaches, q.reach);
+		return RectsMeet(rects[q.narrowed], q.rect) || ReachesMeet(circle_reaches, q.reach);
 	}
 };
 
@@ -177,16 +196,18 @@ struct ArrayIndex {
 	Bin big;
 	// The loose bins, made tight at the start of the next update.
 	std::vector<unsigned> loose_bins;
-	// The bins a test has taken already (two cells may share one).
+	// The bins a test has taken already (two cells may share one), and the
+	// entries (when it takes its few candidates at once).
 	std::vector<unsigned> bin_stamp;
+	std::vector<unsigned> entry_stamp;
 	cCollisionCandidates candidates;
 	Query query;
 };
 
 ArrayIndex Indexes[3] = {
-	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
-	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
-	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}},
+	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
 };
 
 void Loosen(ArrayIndex& ai, unsigned b)
@@ -208,15 +229,32 @@ unsigned int BuiltGeneration = 0;
 unsigned QueryStamp = 0;
 unsigned long Queries = 0;
 
-Shape ShapeOf(const ArrayIndex& ai, const cSprite* s)
+Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 {
 	const Box rect = RectBox(s->rect);
-	Shape shape{{rect, rect, rect}, rect, false};
+	Shape shape{{rect, rect}, rect, false};
 	if (!ai.circles) {
 		return shape;
 	}
-	shape.rects[SHRINK_FOR_ENEMY] = RectBox(ShrunkEnemyRect(s->rect, SHRINK_FOR_ENEMY));
-	shape.rects[SHRINK_FOR_PLAYER] = RectBox(ShrunkEnemyRect(s->rect, SHRINK_FOR_PLAYER));
+	if (!e) {
+		shape.rects[1] = RectBox(ShrunkEnemyRect(s->rect, SHRINK_FOR_ENEMY));
+	} else {
+		// ShrunkEnemyRect moves the corner by offsets and sets a size that
+		// only the size decides: kept for the entry's size.
+		if (e->narrow_for_w != s->rect.w || e->narrow_for_h != s->rect.h) {
+			SDL_Rect at_zero = {0, 0, s->rect.w, s->rect.h};
+			const SDL_Rect n = ShrunkEnemyRect(at_zero, SHRINK_FOR_ENEMY);
+			e->narrow_for_w = s->rect.w;
+			e->narrow_for_h = s->rect.h;
+			e->narrow_dx = n.x;
+			e->narrow_dy = n.y;
+			e->narrow_w = n.w;
+			e->narrow_h = n.h;
+		}
+		const int x = Clamp16(s->rect.x + e->narrow_dx);
+		const int y = Clamp16(s->rect.y + e->narrow_dy);
+		shape.rects[1] = Box{x, y, x + e->narrow_w, y + e->narrow_h};
+	}
 	if (s->image) {
 		AddCircle(shape.reach, s->rect.x, s->rect.y, s->image);
 		shape.circle = s->circle_collision;
@@ -276,20 +314,20 @@ void File(ArrayIndex& ai, int id)
 	e.rect = s->rect;
 	e.image = s->image;
 	e.circle_flag = s->circle_collision;
-	e.shape = ShapeOf(ai, s);
+	e.shape = ShapeOf(ai, s, &e);
 	e.cells = CellsOf(e.shape.reach);
 	e.big = e.cells.Count() > MAX_CELLS || e.cells.Count() <= 0;
 	e.filed = true;
 	if (e.big) {
 		InsertSorted(ai.big.ids, id);
-		ai.big.Add(e.shape);
+		ai.big.Add(e.shape, ai.circles);
 		return;
 	}
 	for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 		for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
 			Bin& bin = ai.bins[Bucket(cx, cy)];
 			InsertSorted(bin.ids, id);
-			bin.Add(e.shape);
+			bin.Add(e.shape, ai.circles);
 		}
 	}
 }
@@ -301,7 +339,7 @@ void Refile(ArrayIndex& ai, int id)
 	Entry& e = ai.entries[id];
 	const cSprite* s = e.sprite;
 	if (e.filed && s && !e.big) {
-		const Shape shape = ShapeOf(ai, s);
+		const Shape shape = ShapeOf(ai, s, &e);
 		if (CellsOf(shape.reach) == e.cells) {
 			e.rect = s->rect;
 			e.image = s->image;
@@ -310,7 +348,7 @@ void Refile(ArrayIndex& ai, int id)
 			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
 					const unsigned b = Bucket(cx, cy);
-					ai.bins[b].Add(shape);
+					ai.bins[b].Add(shape, ai.circles);
 					Loosen(ai, b);
 				}
 			}
@@ -328,7 +366,7 @@ void TightenBins(ArrayIndex& ai)
 		Bin& bin = ai.bins[b];
 		bin.Clear();
 		for (int id : bin.ids) {
-			bin.Add(ai.entries[id].shape);
+			bin.Add(ai.entries[id].shape, ai.circles);
 		}
 		bin.loose = false;
 	}
@@ -336,7 +374,7 @@ void TightenBins(ArrayIndex& ai)
 	if (ai.big.loose) {
 		ai.big.Clear();
 		for (int id : ai.big.ids) {
-			ai.big.Add(ai.entries[id].shape);
+			ai.big.Add(ai.entries[id].shape, ai.circles);
 		}
 		ai.big.loose = false;
 	}
@@ -347,8 +385,9 @@ void Append(ArrayIndex& ai, unsigned kind)
 	const ObjectList& list = *ai.list;
 	for (size_t i = ai.entries.size(); i < list.size(); ++i) {
 		const int id = static_cast<int>(i);
-		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, false, Shape{{NO_BOX, NO_BOX, NO_BOX}, NO_BOX, false},
+		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, false, Shape{{NO_BOX, NO_BOX}, NO_BOX, false},
 		                           Cells{0, 0, 0, 0}, false, false});
+		ai.entry_stamp.push_back(0);
 		// The entry number shares its word with the array's.
 		if (i > 0xFFFFFFu || (list[i] && !Where.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
 			Duplicates = true;
@@ -371,6 +410,7 @@ void RebuildAll()
 		ai.big = Bin();
 		ai.loose_bins.clear();
 		ai.entries.clear();
+		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
 	BuiltGeneration = LevelGeneration;
@@ -534,7 +574,8 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	query.rect = RectBox(r);
 	query.reach = query.rect;
 	const bool with_circles = circles && ai.circles;
-	query.shrink = with_circles && shrink > 0 && shrink < SHRINKS ? shrink : 0;
+	query.shrink = with_circles && (shrink == SHRINK_FOR_ENEMY || shrink == SHRINK_FOR_PLAYER) ? shrink : SHRINK_NONE;
+	query.narrowed = query.shrink == SHRINK_NONE ? 0 : 1;
 	query.circle_mover = false;
 	if (with_circles && mover && mover->image) {
 		AddCircle(query.reach, r.x, r.y, mover->image);
@@ -555,13 +596,15 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	if (++QueryStamp == 0) {
 		for (ArrayIndex& other : Indexes) {
 			std::fill(other.bin_stamp.begin(), other.bin_stamp.end(), 0u);
+			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
 		}
 		QueryStamp = 1;
 	}
-	auto take = [&c, &query](const Bin& bin) {
+	size_t total = 0;
+	auto take = [&c, &query, &total](const Bin& bin) {
 		if (!bin.ids.empty() && bin.MayMeet(query)) {
-			c.heap.emplace_back(bin.ids[0], static_cast<int>(c.sources.size()));
 			c.sources.push_back(cCollisionCandidates::Source{&bin.ids, 1});
+			total += bin.ids.size();
 		}
 	};
 	for (int cy = cells.r0; cy <= cells.r1; ++cy) {
@@ -574,7 +617,34 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 		}
 	}
 	take(ai.big);
-	std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
+	c.eager = total <= FEW;
+	if (c.eager) {
+		// Few: all of them, sorted at once; the scan's tests turn down the
+		// ones that cannot meet it.
+		c.few.clear();
+		c.few_at = 0;
+		for (const cCollisionCandidates::Source& source : c.sources) {
+			for (int id : *source.ids) {
+				if (ai.entry_stamp[id] != QueryStamp) {
+					ai.entry_stamp[id] = QueryStamp;
+					c.few.push_back(id);
+				}
+			}
+		}
+		for (size_t i = 1; i < c.few.size(); ++i) {
+			const int id = c.few[i];
+			size_t j = i;
+			for (; j > 0 && c.few[j - 1] > id; --j) {
+				c.few[j] = c.few[j - 1];
+			}
+			c.few[j] = id;
+		}
+	} else {
+		for (size_t i = 0; i < c.sources.size(); ++i) {
+			c.heap.emplace_back((*c.sources[i].ids)[0], static_cast<int>(i));
+		}
+		std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
+	}
 	++Queries;
 	return &c;
 }
@@ -582,6 +652,21 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 bool cCollisionCandidates::Next(int* id)
 {
 	const ArrayIndex& ai = Indexes[kind];
+	if (eager) {
+		if (few_at < few.size()) {
+			const int next = few[few_at++];
+#ifdef QB_COLLISION_VERIFY
+			Verify(*this, static_cast<size_t>(next));
+			checked = static_cast<size_t>(next) + 1;
+#endif
+			*id = next;
+			return true;
+		}
+#ifdef QB_COLLISION_VERIFY
+		Verify(*this, count);
+#endif
+		return false;
+	}
 	const std::greater<std::pair<int, int>> later;
 	while (!heap.empty()) {
 		int next = 0;

@@ -79,6 +79,11 @@ public:
 	std::vector<Source> sources;
 	// The sources' next indexes, smallest on top: (index, source).
 	std::vector<std::pair<int, int>> heap;
+	// Few candidates are taken at once instead, sorted, and handed out from
+	// here.
+	std::vector<int> few;
+	size_t few_at = 0;
+	bool eager = false;
 	int last = -1;
 	// Test builds: which array, the test's reach, the array's size when it
 	// was asked and how far it has been checked against the candidates.
