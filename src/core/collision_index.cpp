@@ -619,15 +619,16 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	take(ai.big);
 	c.eager = total <= FEW;
 	if (c.eager) {
-		// Few: all of them, sorted at once; the scan's tests turn down the
-		// ones that cannot meet it.
+		// Few: those whose shape may meet the test, sorted at once.
 		c.few.clear();
 		c.few_at = 0;
 		for (const cCollisionCandidates::Source& source : c.sources) {
 			for (int id : *source.ids) {
 				if (ai.entry_stamp[id] != QueryStamp) {
 					ai.entry_stamp[id] = QueryStamp;
-					c.few.push_back(id);
+					if (MayMeet(ai.entries[id].shape, query)) {
+						c.few.push_back(id);
+					}
 				}
 			}
 		}
