@@ -1,11 +1,13 @@
 // A spatial index over the massive, active and enemy arrays that lets the
 // collision test look only at the objects near its rectangle.
 //
-// The index hands a scan the indexes of every object whose reach (its
-// rectangle, and for enemies the circle of its image) touches the reach of
-// the test, in ascending order and one at a time (each cell keeps its
-// indexes sorted; a test merges its cells'); the scan applies its usual
-// tests to them.
+// The index hands a scan, in ascending order and one at a time, the indexes
+// of every object that may pass its tests: whose rectangle (as the enemies'
+// test narrows it) meets the test's, or where circles are tested, whose
+// circle's reach touches the test's. Each cell keeps its indexes sorted and
+// the unions of its objects' shapes; a test skips the cells it cannot meet,
+// takes few candidates at once and merges many as the scan goes. The scan
+// applies its usual tests to them.
 // Objects it leaves out could never pass those tests, so every result is
 // the one of a scan over the whole array.
 //
@@ -85,10 +87,9 @@ public:
 	size_t few_at = 0;
 	bool eager = false;
 	int last = -1;
-	// Test builds: which array, the test's reach, the array's size when it
-	// was asked and how far it has been checked against the candidates.
+	// Which array; test builds: the array's size when it was asked and how
+	// far it has been checked against the candidates.
 	int kind = 0;
-	int reach[4] = {0, 0, 0, 0};
 	size_t count = 0;
 	size_t checked = 0;
 };
