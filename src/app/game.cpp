@@ -259,6 +259,11 @@ void RestartGame()
 {
 	if (pOverworld) {
 		pOverworld->Load(0);
+		// A game over before any world was loaded (a level from the command
+		// line) found no waypoint to put the hero on: the first one now.
+		if (pOverworld->current_waypoint < 0) {
+			pOverworld->SetCurrentWaypoint(0);
+		}
 	}
 	ShowMainMenu();
 }

@@ -87,6 +87,32 @@ bool CircleCollision(int x1, int y1, int r1, int x2, int y2, int r2, int offset)
 
 namespace {
 
+// Narrows a rectangle to the given fractions of its size, offset by the
+// given fractions, all taken from the unshrunk size and truncated.
+inline void Shrink(SDL_Rect& r, double fw, double fh, double fx, double fy)
+{
+	const int w = r.w;
+	const int h = r.h;
+	r.x = RectCoord(static_cast<double>(r.x) + static_cast<int>(fx * w));
+	r.y = RectCoord(static_cast<double>(r.y) + static_cast<int>(fy * h));
+	r.w = static_cast<Uint16>(fw * w);
+	r.h = static_cast<Uint16>(fh * h);
+}
+
+}  // namespace
+
+SDL_Rect ShrunkEnemyRect(SDL_Rect r, int shrink)
+{
+	if (shrink == SHRINK_FOR_PLAYER) {
+		Shrink(r, 0.6, 0.5, 0.2, 0.25);
+	} else if (shrink == SHRINK_FOR_ENEMY) {
+		Shrink(r, 0.8, 0.8, 0.1, 0.1);
+	}
+	return r;
+}
+
+namespace {
+
 // A position truncated toward zero, kept far inside the int range so that
 // adding a size to it never overflows.
 int TruncPos(double pos)
@@ -219,17 +245,6 @@ inline bool EnemyItemTested(const Mover& m, const cSprite* item)
 	return item->uid != m.sprite->uid && item->massive && !InSet(m.enemy_pass, item->type);
 }
 
-// Narrows a rectangle to the given fractions of its size, offset by the
-// given fractions, all taken from the unshrunk size and truncated.
-inline void Shrink(SDL_Rect& r, double fw, double fh, double fx, double fy)
-{
-	const int w = r.w;
-	const int h = r.h;
-	r.x = RectCoord(static_cast<double>(r.x) + static_cast<int>(fx * w));
-	r.y = RectCoord(static_cast<double>(r.y) + static_cast<int>(fy * h));
-	r.w = static_cast<Uint16>(fw * w);
-	r.h = static_cast<Uint16>(fh * h);
-}
 
 // Circles when either side asks for them and both have an image to measure;
 // otherwise the rectangles, shrunk as the caller says.
@@ -242,6 +257,17 @@ inline bool BodiesMeet(const cSprite* mover, SDL_Rect& r, const cSprite* item, S
 	if (shrink) {
 		Shrink(o, fw, fh, fx, fy);
 	}
+	return RectIntersect(&r, &o);
+}
+
+// The enemies' test: circles as above, else the enemy's rectangle shrunk by
+// the mover's rule (the collision index files the same shrunk rectangles).
+inline bool EnemyBodiesMeet(const cSprite* mover, SDL_Rect& r, const cSprite* item, SDL_Rect& o, int shrink)
+{
+	if ((mover->circle_collision || item->circle_collision) && mover->image && item->image) {
+		return CircleCollisionRects(mover->image, &r, item->image, &o, 0);
+	}
+	o = ShrunkEnemyRect(o, shrink);
 	return RectIntersect(&r, &o);
 }
 
@@ -330,8 +356,8 @@ bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
 {
 	size_t next = 0;
 	bool changed = false;
-	if (const std::vector<int>* candidates = CollisionCandidates(ActiveObjects, r, m.sprite, false)) {
-		for (const int i : *candidates) {
+	if (cCollisionCandidates* candidates = CollisionCandidates(ActiveObjects, r, m.sprite, false)) {
+		for (int i = 0; candidates->Next(&i);) {
 			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
 				return true;
 			}
@@ -367,8 +393,8 @@ inline bool MassiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i)
 
 bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
 {
-	if (const std::vector<int>* candidates = CollisionCandidates(MassiveObjects, r, m.sprite, false)) {
-		for (const int i : *candidates) {
+	if (cCollisionCandidates* candidates = CollisionCandidates(MassiveObjects, r, m.sprite, false)) {
+		for (int i = 0; candidates->Next(&i);) {
 			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
 				return true;
 			}
@@ -386,8 +412,7 @@ bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
 struct EnemyTest {
 	// The player is spared the edges of an enemy's image; enemies among
 	// themselves a little less.
-	bool shrink;
-	double fw, fh, fx, fy;
+	int shrink;
 };
 
 inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only_check, size_t i)
@@ -397,7 +422,7 @@ inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only
 		return false;
 	}
 	SDL_Rect o = item->rect;
-	if (!BodiesMeet(m.sprite, r, item, o, t.shrink, t.fw, t.fh, t.fx, t.fy)) {
+	if (!EnemyBodiesMeet(m.sprite, r, item, o, t.shrink)) {
 		return false;
 	}
 	if (!only_check) {
@@ -410,15 +435,11 @@ inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only
 bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
 {
 	EnemyTest t;
-	t.shrink = m.is_player || m.enemy_array;
-	t.fw = m.is_player ? 0.6 : 0.8;
-	t.fh = m.is_player ? 0.5 : 0.8;
-	t.fx = m.is_player ? 0.2 : 0.1;
-	t.fy = m.is_player ? 0.25 : 0.1;
+	t.shrink = m.is_player ? SHRINK_FOR_PLAYER : m.enemy_array ? SHRINK_FOR_ENEMY : SHRINK_NONE;
 
 	// A hit ends the scan at once, so the enemy's reaction cannot disturb it.
-	if (const std::vector<int>* candidates = CollisionCandidates(EnemyObjects, r, m.sprite, true)) {
-		for (const int i : *candidates) {
+	if (cCollisionCandidates* candidates = CollisionCandidates(EnemyObjects, r, m.sprite, true, t.shrink)) {
+		for (int i = 0; candidates->Next(&i);) {
 			if (EnemyItem(m, t, r, only_check, static_cast<size_t>(i))) {
 				return true;
 			}

@@ -23,6 +23,12 @@ bool CircleCollisionRects(SDL_Surface* a, SDL_Rect* a_rect, SDL_Surface* b, SDL_
 // missing image has the size 0 x 0.
 bool RectCollisionSurfaces(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by);
 
+// How the enemies' test narrows an enemy's rectangle before the overlap:
+// not at all, for a mover of the enemy array, for the player.
+enum EnemyShrink { SHRINK_NONE = 0, SHRINK_FOR_ENEMY = 1, SHRINK_FOR_PLAYER = 2 };
+// The enemy's rectangle as that test sees it.
+SDL_Rect ShrunkEnemyRect(SDL_Rect r, int shrink);
+
 // inner lies strictly inside outer on all four sides.
 bool RectInside(const SDL_Rect* inner, const SDL_Rect* outer);
 

@@ -1,10 +1,13 @@
 #include "core/collision_index.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <unordered_map>
 
+#include "core/collision.h"
 #include "core/sprite.h"
 
 namespace {
@@ -16,12 +19,17 @@ const unsigned BUCKETS = 4096;
 // An object reaching over more cells than this sits in a list of its own
 // that every test looks at; a test rectangle that large scans the array.
 const int MAX_CELLS = 64;
+// A test whose cells hold at most this many indexes takes its candidates at
+// once; with more it merges its cells as the scan goes.
+const size_t FEW = 48;
 
-// Inclusive bounds: a superset of both the strict rectangle overlap and the
-// circle test, under which touching circles meet.
+// x0 and y0 included; x1 and y1 included for a reach (touching circles
+// meet), excluded for a rectangle (RectIntersect's strict overlap).
 struct Box {
 	int x0, y0, x1, y1;
 };
+
+const Box NO_BOX = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 
 Box RectBox(const SDL_Rect& r)
 {
@@ -41,6 +49,24 @@ void AddCircle(Box& box, int x, int y, const SDL_Surface* image)
 	box.y1 = std::max(box.y1, cy + radius);
 }
 
+void Grow(Box& box, const Box& more)
+{
+	box.x0 = std::min(box.x0, more.x0);
+	box.y0 = std::min(box.y0, more.y0);
+	box.x1 = std::max(box.x1, more.x1);
+	box.y1 = std::max(box.y1, more.y1);
+}
+
+bool ReachesMeet(const Box& a, const Box& b)
+{
+	return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+bool RectsMeet(const Box& a, const Box& b)
+{
+	return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 int Cell(int v)
 {
 	// Rounds down for negative positions too.
@@ -55,6 +81,7 @@ unsigned Bucket(int cx, int cy)
 struct Cells {
 	int c0, r0, c1, r1;
 	int Count() const { return (c1 - c0 + 1) * (r1 - r0 + 1); }
+	bool operator==(const Cells& o) const { return c0 == o.c0 && r0 == o.r0 && c1 == o.c1 && r1 == o.r1; }
 };
 
 Cells CellsOf(const Box& box)
@@ -62,38 +89,135 @@ Cells CellsOf(const Box& box)
 	return Cells{Cell(box.x0), Cell(box.y0), Cell(box.x1), Cell(box.y1)};
 }
 
+// What an object may meet, as the scans test it: its rectangle, strictly,
+// whole and as the enemies' test narrows it for a mover of the enemy array
+// (which holds the player's narrower rectangle too); where circles are
+// tested (an enemy's or the mover's circle flag, both with an image) the
+// reach of its circle, which holds its rectangle too.
+const int SHRINKS = 2;
+struct Shape {
+	Box rects[SHRINKS];
+	Box reach;
+	bool circle;
+};
+
+// What a test may meet: its rectangle, its reach (with the mover's circle in
+// the enemies' test) and whether the mover itself asks for circles.
+struct Query {
+	Box rect;
+	Box reach;
+	// The test's EnemyShrink, and which of an object's rectangles holds it.
+	int shrink;
+	int narrowed;
+	bool circle_mover;
+};
+
+bool MayMeet(const Shape& s, const Query& q)
+{
+	if (q.circle_mover || s.circle) {
+		return ReachesMeet(s.reach, q.reach);
+	}
+	return RectsMeet(s.rects[q.narrowed], q.rect);
+}
+
 struct Entry {
 	cSprite* sprite;
 	// The geometry the entry was filed with.
 	SDL_Rect rect;
 	const SDL_Surface* image;
+	bool circle_flag;
+	Shape shape;
 	Cells cells;
 	bool big;
 	bool filed;
+	// The narrowed rectangle's offsets and size for a rectangle of this
+	// size (they depend on nothing else): -1 until first computed.
+	int narrow_for_w = -1, narrow_for_h = -1;
+	int narrow_dx = 0, narrow_dy = 0, narrow_w = 0, narrow_h = 0;
 };
+
+int Clamp16(int v)
+{
+	return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
+}
 
 bool SameGeometry(const Entry& e, const cSprite* s)
 {
 	return e.rect.x == s->rect.x && e.rect.y == s->rect.y && e.rect.w == s->rect.w && e.rect.h == s->rect.h &&
-	       e.image == s->image;
+	       e.image == s->image && e.circle_flag == s->circle_collision;
 }
+
+// A cell's indexes in ascending order (a deque: objects that walk together
+// leave a cell and enter the next in the order of the array, which takes
+// them from its front and adds them at its back), with the union of their
+// shapes: a
+// test that meets none of it skips the cell whatever it holds. The union
+// only grows while the frame's update runs and is made tight again at its
+// start.
+struct Bin {
+	std::deque<int> ids;
+	Box rects[SHRINKS] = {NO_BOX, NO_BOX};
+	Box reaches = NO_BOX;
+	// The reaches of the objects with the circle flag.
+	Box circle_reaches = NO_BOX;
+	// An object left or moved within: the unions hold more than the objects.
+	bool loose = false;
+
+	// Without circles (the massive and active arrays) tests only ever look
+	// at the whole rectangles.
+	void Add(const Shape& s, bool circles)
+	{
+		Grow(rects[0], s.rects[0]);
+		if (!circles) {
+			return;
+		}
+		Grow(rects[1], s.rects[1]);
+		Grow(reaches, s.reach);
+		if (s.circle) {
+			Grow(circle_reaches, s.reach);
+		}
+	}
+	void Clear() { rects[0] = rects[1] = reaches = circle_reaches = NO_BOX; }
+	bool MayMeet(const Query& q) const
+	{
+		if (q.circle_mover) {
+			return ReachesMeet(reaches, q.reach);
+		}
+		return RectsMeet(rects[q.narrowed], q.rect) || ReachesMeet(circle_reaches, q.reach);
+	}
+};
 
 struct ArrayIndex {
 	const ObjectList* list;
 	// The enemies' test may use circles, so their reach includes them.
 	bool circles;
 	std::vector<Entry> entries;
-	std::vector<std::vector<int>> buckets;
-	std::vector<int> big;
-	std::vector<unsigned> stamp;
-	std::vector<int> result;
+	std::vector<Bin> bins;
+	Bin big;
+	// The loose bins, made tight at the start of the next update.
+	std::vector<unsigned> loose_bins;
+	// The bins a test has taken already (two cells may share one), and the
+	// entries (when it takes its few candidates at once).
+	std::vector<unsigned> bin_stamp;
+	std::vector<unsigned> entry_stamp;
+	cCollisionCandidates candidates;
+	Query query;
 };
 
 ArrayIndex Indexes[3] = {
-	{&MassiveObjects, false, {}, {}, {}, {}, {}},
-	{&ActiveObjects, false, {}, {}, {}, {}, {}},
-	{&EnemyObjects, true, {}, {}, {}, {}, {}},
+	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
 };
+
+void Loosen(ArrayIndex& ai, unsigned b)
+{
+	Bin& bin = ai.bins[b];
+	if (!bin.loose) {
+		bin.loose = true;
+		ai.loose_bins.push_back(b);
+	}
+}
 
 // Which array and entry each indexed object is, for NoteGeometryChange.
 std::unordered_map<const cSprite*, unsigned> Where;
@@ -105,13 +229,57 @@ unsigned int BuiltGeneration = 0;
 unsigned QueryStamp = 0;
 unsigned long Queries = 0;
 
-Box ReachOf(const ArrayIndex& ai, const cSprite* s)
+Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 {
-	Box box = RectBox(s->rect);
-	if (ai.circles && s->image) {
-		AddCircle(box, s->rect.x, s->rect.y, s->image);
+	const Box rect = RectBox(s->rect);
+	Shape shape{{rect, rect}, rect, false};
+	if (!ai.circles) {
+		return shape;
 	}
-	return box;
+	if (!e) {
+		shape.rects[1] = RectBox(ShrunkEnemyRect(s->rect, SHRINK_FOR_ENEMY));
+	} else {
+		// ShrunkEnemyRect moves the corner by offsets and sets a size that
+		// only the size decides: kept for the entry's size.
+		if (e->narrow_for_w != s->rect.w || e->narrow_for_h != s->rect.h) {
+			SDL_Rect at_zero = {0, 0, s->rect.w, s->rect.h};
+			const SDL_Rect n = ShrunkEnemyRect(at_zero, SHRINK_FOR_ENEMY);
+			e->narrow_for_w = s->rect.w;
+			e->narrow_for_h = s->rect.h;
+			e->narrow_dx = n.x;
+			e->narrow_dy = n.y;
+			e->narrow_w = n.w;
+			e->narrow_h = n.h;
+		}
+		const int x = Clamp16(s->rect.x + e->narrow_dx);
+		const int y = Clamp16(s->rect.y + e->narrow_dy);
+		shape.rects[1] = Box{x, y, x + e->narrow_w, y + e->narrow_h};
+	}
+	if (s->image) {
+		AddCircle(shape.reach, s->rect.x, s->rect.y, s->image);
+		shape.circle = s->circle_collision;
+	}
+	return shape;
+}
+
+void InsertSorted(std::deque<int>& ids, int id)
+{
+	if (ids.empty() || ids.back() < id) {
+		ids.push_back(id);
+		return;
+	}
+	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	if (at == ids.end() || *at != id) {
+		ids.insert(at, id);
+	}
+}
+
+void EraseSorted(std::deque<int>& ids, int id)
+{
+	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	if (at != ids.end() && *at == id) {
+		ids.erase(at);
+	}
 }
 
 void Unfile(ArrayIndex& ai, int id)
@@ -121,19 +289,14 @@ void Unfile(ArrayIndex& ai, int id)
 		return;
 	}
 	if (e.big) {
-		const auto at = std::find(ai.big.begin(), ai.big.end(), id);
-		if (at != ai.big.end()) {
-			ai.big.erase(at);
-		}
+		EraseSorted(ai.big.ids, id);
+		ai.big.loose = true;
 	} else {
 		for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 			for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
-				std::vector<int>& bucket = ai.buckets[Bucket(cx, cy)];
-				const auto at = std::find(bucket.begin(), bucket.end(), id);
-				if (at != bucket.end()) {
-					*at = bucket.back();
-					bucket.pop_back();
-				}
+				const unsigned b = Bucket(cx, cy);
+				EraseSorted(ai.bins[b].ids, id);
+				Loosen(ai, b);
 			}
 		}
 	}
@@ -150,17 +313,70 @@ void File(ArrayIndex& ai, int id)
 	}
 	e.rect = s->rect;
 	e.image = s->image;
-	e.cells = CellsOf(ReachOf(ai, s));
+	e.circle_flag = s->circle_collision;
+	e.shape = ShapeOf(ai, s, &e);
+	e.cells = CellsOf(e.shape.reach);
 	e.big = e.cells.Count() > MAX_CELLS || e.cells.Count() <= 0;
 	e.filed = true;
 	if (e.big) {
-		ai.big.push_back(id);
+		InsertSorted(ai.big.ids, id);
+		ai.big.Add(e.shape, ai.circles);
 		return;
 	}
 	for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 		for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
-			ai.buckets[Bucket(cx, cy)].push_back(id);
+			Bin& bin = ai.bins[Bucket(cx, cy)];
+			InsertSorted(bin.ids, id);
+			bin.Add(e.shape, ai.circles);
 		}
+	}
+}
+
+// Files an entry again after its sprite moved or changed its image; within
+// the same cells its bins only take in its new shape.
+void Refile(ArrayIndex& ai, int id)
+{
+	Entry& e = ai.entries[id];
+	const cSprite* s = e.sprite;
+	if (e.filed && s && !e.big) {
+		const Shape shape = ShapeOf(ai, s, &e);
+		if (CellsOf(shape.reach) == e.cells) {
+			e.rect = s->rect;
+			e.image = s->image;
+			e.circle_flag = s->circle_collision;
+			e.shape = shape;
+			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
+				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
+					const unsigned b = Bucket(cx, cy);
+					ai.bins[b].Add(shape, ai.circles);
+					Loosen(ai, b);
+				}
+			}
+			return;
+		}
+	}
+	Unfile(ai, id);
+	File(ai, id);
+}
+
+// Each loose bin's unions made tight again from its entries.
+void TightenBins(ArrayIndex& ai)
+{
+	for (unsigned b : ai.loose_bins) {
+		Bin& bin = ai.bins[b];
+		bin.Clear();
+		for (int id : bin.ids) {
+			bin.Add(ai.entries[id].shape, ai.circles);
+		}
+		bin.loose = false;
+	}
+	ai.loose_bins.clear();
+	if (ai.big.loose) {
+		ai.big.Clear();
+		for (int id : ai.big.ids) {
+			ai.big.Add(ai.entries[id].shape, ai.circles);
+		}
+		ai.big.loose = false;
 	}
 }
 
@@ -169,8 +385,9 @@ void Append(ArrayIndex& ai, unsigned kind)
 	const ObjectList& list = *ai.list;
 	for (size_t i = ai.entries.size(); i < list.size(); ++i) {
 		const int id = static_cast<int>(i);
-		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, Cells{0, 0, 0, 0}, false, false});
-		ai.stamp.push_back(0);
+		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, false, Shape{{NO_BOX, NO_BOX}, NO_BOX, false},
+		                           Cells{0, 0, 0, 0}, false, false});
+		ai.entry_stamp.push_back(0);
 		// The entry number shares its word with the array's.
 		if (i > 0xFFFFFFu || (list[i] && !Where.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
 			Duplicates = true;
@@ -185,13 +402,15 @@ void RebuildAll()
 	Duplicates = false;
 	for (unsigned kind = 0; kind < 3; ++kind) {
 		ArrayIndex& ai = Indexes[kind];
-		ai.buckets.resize(BUCKETS);
-		for (std::vector<int>& bucket : ai.buckets) {
-			bucket.clear();
+		ai.bins.resize(BUCKETS);
+		ai.bin_stamp.resize(BUCKETS);
+		for (Bin& bin : ai.bins) {
+			bin = Bin();
 		}
-		ai.big.clear();
+		ai.big = Bin();
+		ai.loose_bins.clear();
 		ai.entries.clear();
-		ai.stamp.clear();
+		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
 	BuiltGeneration = LevelGeneration;
@@ -228,11 +447,11 @@ void SyncAll()
 		for (size_t i = 0; i < ai.entries.size(); ++i) {
 			const Entry& e = ai.entries[i];
 			if (e.sprite && !SameGeometry(e, e.sprite)) {
-				Unfile(ai, static_cast<int>(i));
-				File(ai, static_cast<int>(i));
+				Refile(ai, static_cast<int>(i));
 			}
 		}
 		Append(ai, kind);
+		TightenBins(ai);
 	}
 }
 
@@ -255,23 +474,41 @@ bool Current(ArrayIndex& ai, unsigned kind)
 }
 
 #ifdef QB_COLLISION_VERIFY
-bool Overlap(const Box& a, const Box& b)
+// What the scans' own tests could let through of an object as it is now: a
+// circle test where both have an image and either asks for circles, else the
+// rectangle shrunk by the test's rule.
+bool CouldPass(const ArrayIndex& ai, const cSprite* s, const Query& q)
 {
-	return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+	if (ai.circles && s->image && (q.circle_mover || s->circle_collision)) {
+		Box reach = RectBox(s->rect);
+		AddCircle(reach, s->rect.x, s->rect.y, s->image);
+		return ReachesMeet(reach, q.reach);
+	}
+	// A shrunk rectangle lies inside the whole one.
+	if (!RectsMeet(RectBox(s->rect), q.rect)) {
+		return false;
+	}
+	return q.shrink == 0 || RectsMeet(RectBox(ShrunkEnemyRect(s->rect, q.shrink)), q.rect);
 }
 
-// Test builds: every object whose reach meets the test must be a candidate.
-void Verify(const ArrayIndex& ai, const Box& query)
+// Test builds: every object before index end that could pass the scan's
+// tests must have been handed out. The objects between two candidates are
+// checked as the scan gets past them, so a scan that stops early checks only
+// as far as it went.
+void Verify(cCollisionCandidates& c, size_t end)
 {
+	const ArrayIndex& ai = Indexes[c.kind];
 	const ObjectList& list = *ai.list;
-	for (size_t i = 0; i < list.size(); ++i) {
-		if (list[i] && Overlap(ReachOf(ai, list[i]), query) && ai.stamp[i] != QueryStamp) {
+	end = std::min(end, std::min(c.count, list.size()));
+	for (size_t i = c.checked; i < end; ++i) {
+		if (list[i] && CouldPass(ai, list[i], ai.query)) {
 			printf("Error : collision index missed object %d (type %d) of array %d\n", static_cast<int>(i),
 			       list[i]->type, list[i]->array);
 			fflush(stdout);
 			abort();
 		}
 	}
+	c.checked = std::max(c.checked, end);
 }
 #endif
 
@@ -318,13 +555,12 @@ void NoteGeometryChange(const cSprite* sprite)
 	const size_t id = found->second & 0xFFFFFFu;
 	ArrayIndex& ai = Indexes[kind];
 	if (id < ai.entries.size() && ai.entries[id].sprite == sprite && !SameGeometry(ai.entries[id], sprite)) {
-		Unfile(ai, static_cast<int>(id));
-		File(ai, static_cast<int>(id));
+		Refile(ai, static_cast<int>(id));
 	}
 }
 
-const std::vector<int>* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
-                                            bool circles)
+cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                          bool circles, int shrink)
 {
 	if (Depth == 0) {
 		return nullptr;
@@ -341,44 +577,147 @@ const std::vector<int>* CollisionCandidates(const ObjectList& list, const SDL_Re
 		return nullptr;
 	}
 
-	Box query = RectBox(r);
-	if (circles && ai.circles && mover && mover->image) {
-		AddCircle(query, r.x, r.y, mover->image);
+	Query& query = ai.query;
+	query.rect = RectBox(r);
+	query.reach = query.rect;
+	const bool with_circles = circles && ai.circles;
+	query.shrink = with_circles && (shrink == SHRINK_FOR_ENEMY || shrink == SHRINK_FOR_PLAYER) ? shrink : SHRINK_NONE;
+	query.narrowed = query.shrink == SHRINK_NONE ? 0 : 1;
+	query.circle_mover = false;
+	if (with_circles && mover && mover->image) {
+		AddCircle(query.reach, r.x, r.y, mover->image);
+		query.circle_mover = mover->circle_collision;
 	}
-	const Cells cells = CellsOf(query);
+	const Cells cells = CellsOf(query.reach);
 	if (cells.Count() > MAX_CELLS || cells.Count() <= 0) {
 		return nullptr;
 	}
 
+	cCollisionCandidates& c = ai.candidates;
+	c.sources.clear();
+	c.heap.clear();
+	c.last = -1;
+	c.kind = static_cast<int>(kind);
+	c.count = list.size();
+	c.checked = 0;
 	if (++QueryStamp == 0) {
 		for (ArrayIndex& other : Indexes) {
-			std::fill(other.stamp.begin(), other.stamp.end(), 0u);
+			std::fill(other.bin_stamp.begin(), other.bin_stamp.end(), 0u);
+			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
 		}
 		QueryStamp = 1;
 	}
-	ai.result.clear();
-	auto take = [&ai](int id) {
-		if (ai.stamp[id] != QueryStamp) {
-			ai.stamp[id] = QueryStamp;
-			ai.result.push_back(id);
+	size_t total = 0;
+	auto take = [&c, &query, &total](const Bin& bin) {
+		if (!bin.ids.empty() && bin.MayMeet(query)) {
+			c.sources.push_back(cCollisionCandidates::Source{&bin.ids, 1});
+			total += bin.ids.size();
 		}
 	};
 	for (int cy = cells.r0; cy <= cells.r1; ++cy) {
 		for (int cx = cells.c0; cx <= cells.c1; ++cx) {
-			for (int id : ai.buckets[Bucket(cx, cy)]) {
-				take(id);
+			const unsigned b = Bucket(cx, cy);
+			if (ai.bin_stamp[b] != QueryStamp) {
+				ai.bin_stamp[b] = QueryStamp;
+				take(ai.bins[b]);
 			}
 		}
 	}
-	for (int id : ai.big) {
-		take(id);
+	take(ai.big);
+	c.eager = total <= FEW;
+	if (c.eager) {
+		// Few: those whose shape may meet the test, sorted at once.
+		c.few.clear();
+		c.few_at = 0;
+		for (const cCollisionCandidates::Source& source : c.sources) {
+			for (int id : *source.ids) {
+				if (ai.entry_stamp[id] != QueryStamp) {
+					ai.entry_stamp[id] = QueryStamp;
+					if (MayMeet(ai.entries[id].shape, query)) {
+						c.few.push_back(id);
+					}
+				}
+			}
+		}
+		for (size_t i = 1; i < c.few.size(); ++i) {
+			const int id = c.few[i];
+			size_t j = i;
+			for (; j > 0 && c.few[j - 1] > id; --j) {
+				c.few[j] = c.few[j - 1];
+			}
+			c.few[j] = id;
+		}
+	} else {
+		for (size_t i = 0; i < c.sources.size(); ++i) {
+			c.heap.emplace_back((*c.sources[i].ids)[0], static_cast<int>(i));
+		}
+		std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
 	}
-	std::sort(ai.result.begin(), ai.result.end());
-#ifdef QB_COLLISION_VERIFY
-	Verify(ai, query);
-#endif
 	++Queries;
-	return &ai.result;
+	return &c;
+}
+
+bool cCollisionCandidates::Next(int* id)
+{
+	const ArrayIndex& ai = Indexes[kind];
+	if (eager) {
+		if (few_at < few.size()) {
+			const int next = few[few_at++];
+#ifdef QB_COLLISION_VERIFY
+			Verify(*this, static_cast<size_t>(next));
+			checked = static_cast<size_t>(next) + 1;
+#endif
+			*id = next;
+			return true;
+		}
+#ifdef QB_COLLISION_VERIFY
+		Verify(*this, count);
+#endif
+		return false;
+	}
+	const std::greater<std::pair<int, int>> later;
+	while (!heap.empty()) {
+		int next = 0;
+		if (heap.size() == 1) {
+			// One cell: no merging.
+			Source& source = sources[static_cast<size_t>(heap[0].second)];
+			next = heap[0].first;
+			if (source.at < source.ids->size()) {
+				heap[0].first = (*source.ids)[source.at++];
+			} else {
+				heap.clear();
+			}
+		} else {
+			std::pop_heap(heap.begin(), heap.end(), later);
+			const std::pair<int, int> top = heap.back();
+			heap.pop_back();
+			Source& source = sources[static_cast<size_t>(top.second)];
+			if (source.at < source.ids->size()) {
+				heap.emplace_back((*source.ids)[source.at++], top.second);
+				std::push_heap(heap.begin(), heap.end(), later);
+			}
+			next = top.first;
+		}
+		// An object in several of the test's cells comes once; one whose
+		// filed shape cannot meet the test is passed over here.
+		if (next <= last) {
+			continue;
+		}
+		last = next;
+		if (static_cast<size_t>(next) >= ai.entries.size() || !MayMeet(ai.entries[next].shape, ai.query)) {
+			continue;
+		}
+#ifdef QB_COLLISION_VERIFY
+		Verify(*this, static_cast<size_t>(next));
+		checked = static_cast<size_t>(next) + 1;
+#endif
+		*id = next;
+		return true;
+	}
+#ifdef QB_COLLISION_VERIFY
+	Verify(*this, count);
+#endif
+	return false;
 }
 
 unsigned long CollisionIndexQueries()

@@ -1,9 +1,13 @@
 // A spatial index over the massive, active and enemy arrays that lets the
 // collision test look only at the objects near its rectangle.
 //
-// The index hands a scan the indexes of every object whose reach (its
-// rectangle, and for enemies the circle of its image) touches the reach of
-// the test, in ascending order; the scan applies its usual tests to them.
+// The index hands a scan, in ascending order and one at a time, the indexes
+// of every object that may pass its tests: whose rectangle (as the enemies'
+// test narrows it) meets the test's, or where circles are tested, whose
+// circle's reach touches the test's. Each cell keeps its indexes sorted and
+// the unions of its objects' shapes; a test skips the cells it cannot meet,
+// takes few candidates at once and merges many as the scan goes. The scan
+// applies its usual tests to them.
 // Objects it leaves out could never pass those tests, so every result is
 // the one of a scan over the whole array.
 //
@@ -14,13 +18,16 @@
 // - arrays that grow (new objects are indexed at the next test) or are
 //   emptied or rebuilt (the index is rebuilt);
 // - rectangles and images, which change through cSprite::Draw, SetImage,
-//   cObjectSprite::SetImageNum and the Draw of stoppers and exits. Code that
-//   moves an array object's rect or changes its image in any other way
+//   cObjectSprite::SetImageNum and the Draw of stoppers and exits, and the
+//   circle flag (set when an object is made). Code that moves an array
+//   object's rect, changes its image in any other way or its circle flag
 //   during the update calls NoteGeometryChange on it.
 #ifndef QB_CORE_COLLISION_INDEX_H
 #define QB_CORE_COLLISION_INDEX_H
 
 #include <SDL.h>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/object_arrays.h"
@@ -61,13 +68,44 @@ private:
 // The rect or image of sprite changed (a no-op while the index is closed).
 void NoteGeometryChange(const cSprite* sprite);
 
-// Indexes in list, ascending, of every object that may meet a test
-// rectangle r of mover: by rectangle, or with circles also by the circle of
-// each image (the enemies' test). Null when the index is closed or cannot
-// serve the test; the caller then scans the whole list. The result stays
-// valid until the next call for the same list.
-const std::vector<int>* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
-                                            bool circles);
+// The candidates of one test, handed out one at a time in ascending order
+// of their index: a scan that stops at its first hit pays only for the
+// candidates before it, however many objects share the spot.
+class cCollisionCandidates {
+public:
+	// The next index; false when there are no more.
+	bool Next(int* id);
+
+	// Set up by CollisionCandidates: sorted lists of indexes to merge.
+	struct Source {
+		const std::deque<int>* ids;
+		size_t at;
+	};
+	std::vector<Source> sources;
+	// The sources' next indexes, smallest on top: (index, source).
+	std::vector<std::pair<int, int>> heap;
+	// Few candidates are taken at once instead, sorted, and handed out from
+	// here.
+	std::vector<int> few;
+	size_t few_at = 0;
+	bool eager = false;
+	int last = -1;
+	// Which array; test builds: the array's size when it was asked and how
+	// far it has been checked against the candidates.
+	int kind = 0;
+	size_t count = 0;
+	size_t checked = 0;
+};
+
+// Every object in list that may meet a test rectangle r of mover: by
+// rectangle, or with circles (the enemies' test) by the circles of the
+// images where the mover or the object asks for them and otherwise by the
+// object's rectangle narrowed by shrink (an EnemyShrink). Null when the
+// index is closed or cannot serve the test; the caller then scans the whole
+// list. The candidates stay valid until the next call for the same list, as
+// long as nothing moves in the arrays.
+cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                          bool circles, int shrink = 0);
 
 // Tests served by the index since the start of the process.
 unsigned long CollisionIndexQueries();

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "hud/live_display.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
@@ -31,7 +32,7 @@ void cGoldDisplay::SetGold(int gold)
 			pAudio->PlaySound("data/sounds/live_up.ogg");
 		}
 		if (pLiveDisplay) {
-			pLiveDisplay->SetLives(pPlayer->lives + 1);
+			pLiveDisplay->SetLives(SaturatingAdd(pPlayer->lives, 1));
 		}
 		if (pPointsDisplay) {
 			const int image_w = pPlayer->image ? pPlayer->image->w : 0;
@@ -48,7 +49,7 @@ void cGoldDisplay::AddGold(int gold)
 	if (!pPlayer) {
 		return;
 	}
-	SetGold(pPlayer->gold + gold);
+	SetGold(SaturatingAdd(pPlayer->gold, gold));
 }
 
 void cGoldDisplay::Update()

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "hud/hud_layout.h"
 #include "objects/player.h"
 
@@ -42,7 +43,7 @@ void cLiveDisplay::AddLives(int lives)
 	if (!pPlayer) {
 		return;
 	}
-	SetLives(pPlayer->lives + lives);
+	SetLives(SaturatingAdd(pPlayer->lives, lives));
 }
 
 void cLiveDisplay::Update()

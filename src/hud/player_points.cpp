@@ -4,6 +4,7 @@
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "hud/hud_layout.h"
 #include "hud/status_text.h"
 #include "objects/player.h"
@@ -50,7 +51,7 @@ void cPlayerPoints::AddPoints(int points, int x, int y)
 	if (!pPlayer) {
 		return;
 	}
-	SetPoints(pPlayer->points + points);
+	SetPoints(SaturatingAdd(pPlayer->points, points));
 	if (x == 0 && y == 0) {
 		return;
 	}

@@ -11,7 +11,25 @@ void PlaceMenuSprite(cSprite* sprite, int x, int y)
 		return;
 	}
 	sprite->SetPos(x, y);
+	// The laid-out place is also the start position, which views that draw
+	// start positions (the editor's) use.
+	sprite->start_posx = x;
+	sprite->start_posy = y;
 	sprite->MoveRectTo(x, y);
+}
+
+void DrawMenuSprite(cSprite* sprite)
+{
+	if (!sprite || !sprite->image || !Screen) {
+		return;
+	}
+	sprite->MoveRectTo(sprite->posx, sprite->posy);
+	const SDL_Rect& r = sprite->rect;
+	if (r.x + r.w < 0 || r.x > Screen->w || r.y + r.h < 0 || r.y > Screen->h) {
+		return;
+	}
+	SDL_Rect dest = r;
+	SDL_BlitSurface(sprite->image, nullptr, Screen, &dest);
 }
 
 cMenu_Item::cMenu_Item()
@@ -38,9 +56,9 @@ void cMenu_Item::SetActive(bool new_active)
 
 void cMenu_Item::DrawWithSide()
 {
-	cSprite::Draw(Screen);
+	DrawMenuSprite(this);
 	if (active && image_side->image) {
-		image_side->Draw(Screen);
+		DrawMenuSprite(image_side);
 	}
 }
 
@@ -121,12 +139,12 @@ void cMenuList::Draw()
 		if (!item) {
 			continue;
 		}
-		item->cSprite::Draw(Screen);
+		DrawMenuSprite(item);
 		if (item->active && item->image_side->image) {
-			item->image_side->Draw(Screen);
+			DrawMenuSprite(item->image_side);
 		}
 	}
-	logo_sprite->Draw(Screen);
+	DrawMenuSprite(logo_sprite);
 }
 
 void cMenuList::Clear()

@@ -56,5 +56,9 @@ public:
 // Puts a menu sprite at a screen position, its hit area with it (menus draw
 // with the camera at 0, 0).
 void PlaceMenuSprite(cSprite* sprite, int x, int y);
+// Draws a menu sprite where it is laid out, culled on the real screen: a
+// menu is neither moved by the camera, nor cut to the preferences' screen
+// size, nor drawn at start positions in the editor's view.
+void DrawMenuSprite(cSprite* sprite);
 
 #endif

@@ -326,9 +326,7 @@ void cMenuScreens::DrawScreen(cMenuList* list, const std::vector<cSprite*>& extr
 		list->Draw();
 	}
 	for (cSprite* sprite : extras) {
-		if (sprite) {
-			sprite->Draw(Screen);
-		}
+		DrawMenuSprite(sprite);
 	}
 	if (pMouseCursor) {
 		pMouseCursor->Update();
@@ -600,7 +598,7 @@ void cMenuScreens::ControlsItemActivated(cMenuList* list)
 		LayOutSubScreen(list, title_controls, ControlsRows(list));
 	} else if (list->active == 5) {
 		if (pPreferences) {
-			pPreferences->Joy_enabled = !pPreferences->Joy_enabled;
+			pPreferences->ChooseJoystick(!pPreferences->Joy_enabled);
 		}
 	} else if (list->active == 6) {
 		leave = MENU_LEAVE_BACK;
@@ -631,7 +629,7 @@ void cMenuScreens::CaptureKey(int index)
 		                  static_cast<Uint16>(th + 10)};
 		SDL_FillRect(Screen, &outer, ColorGreyMapped);
 		SDL_FillRect(Screen, &inner, ColorBlackMapped);
-		box_text->Draw(Screen);
+		DrawMenuSprite(box_text);
 	}
 	if (box_text->image) {
 		SDL_FreeSurface(box_text->image);

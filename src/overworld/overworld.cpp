@@ -379,6 +379,10 @@ void cOverworld::Unload()
 	layer = nullptr;
 	waypoint_count = 0;
 	world = 0;
+	// Load counts the file's open waypoints into the progress, from -1:
+	// loading a world again must not count them twice (a savegame restore
+	// sets the progress after the load).
+	normal_progress = -1;
 }
 
 bool cOverworld::Load(int world_number)
@@ -506,7 +510,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		waypoint->forward_direction = DirectionFromWord(tokens[6]);
 		if (StringToInt(tokens[7]) == 1 || waypoint_count == 0) {
 			waypoint->access = true;
-			++normal_progress;
+			normal_progress = SaturatingAdd(normal_progress, 1);
 		}
 		++waypoint_count;
 		return true;
@@ -527,7 +531,8 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		}
 		const int number = StringToInt(tokens[1]);
 		const int state = StringToInt(tokens[2]);
-		if (number > waypoint_count) {
+		// Waypoints are numbered from 0: the count itself names none.
+		if (number >= waypoint_count) {
 			PrintError(line_number, tokens[1], "is bigger as the available Waypoints");
 			return false;
 		}
@@ -566,7 +571,7 @@ void cOverworld::RenderLevelName(int n)
 
 bool cOverworld::SetCurrentWaypoint(int n)
 {
-	if (n < 0 || n > waypoint_count || n >= MAX_WAYPOINTS) {
+	if (n < 0 || n >= waypoint_count || n >= MAX_WAYPOINTS) {
 		return false;
 	}
 	hero->SetPos(waypoints[n]->rect.x - 15, waypoints[n]->rect.y - 35);
@@ -584,7 +589,7 @@ bool cOverworld::SetCurrentWaypoint(int n)
 
 cWaypoint* cOverworld::CurrentWaypoint() const
 {
-	if (current_waypoint < 0 || current_waypoint >= MAX_WAYPOINTS) {
+	if (current_waypoint < 0 || current_waypoint >= waypoint_count || current_waypoint >= MAX_WAYPOINTS) {
 		return nullptr;
 	}
 	return waypoints[current_waypoint];
@@ -598,7 +603,7 @@ bool cOverworld::OpenNextWaypoint()
 		return false;
 	}
 	waypoints[current_waypoint + 1]->access = true;
-	++normal_progress;
+	normal_progress = SaturatingAdd(normal_progress, 1);
 	SetPobbinDirection(current->forward_direction);
 	return true;
 }

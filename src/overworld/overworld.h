@@ -121,7 +121,7 @@ public:
 	bool ParseCommand(const std::vector<std::string>& tokens, int count, int line_number);
 	// A savegame's progress: which waypoints are open.
 	void SetProgress(int normal, int hidden);
-	// Puts the hero on waypoint n (0 to waypoint_count, below 200).
+	// Puts the hero on waypoint n, one of the loaded ones (0 to waypoint_count - 1).
 	bool SetCurrentWaypoint(int n);
 	// A level was finished: opens the next waypoint and walks the hero there.
 	bool GotoNextWaypoint();

@@ -184,6 +184,26 @@ bool IsValidNumber(const std::string& text)
 	return true;
 }
 
+int SaturatingAdd(int a, int b)
+{
+	const long long sum = static_cast<long long>(a) + b;
+	if (sum > INT_MAX) {
+		return INT_MAX;
+	}
+	return sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+int ClampToInt(double value)
+{
+	if (!(value == value)) {
+		return 0;
+	}
+	if (value >= static_cast<double>(INT_MAX)) {
+		return INT_MAX;
+	}
+	return value <= static_cast<double>(INT_MIN) ? INT_MIN : static_cast<int>(value);
+}
+
 int StringToInt(const std::string& text)
 {
 	size_t i = 0;

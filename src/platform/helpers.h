@@ -33,6 +33,11 @@ bool IsValidNumber(const std::string& text);
 // 0 when there is none; out-of-range values are clamped to the int range.
 int StringToInt(const std::string& text);
 std::string IntToString(int number);
+// a + b, held at the ends of the int range instead of overflowing: the
+// counters a savegame restores may already stand at either end.
+int SaturatingAdd(int a, int b);
+// A whole number of pixels held within the int range (NaN gives 0).
+int ClampToInt(double value);
 
 // The path names a regular file (links followed); it is not opened.
 bool FileExists(const std::string& filename);

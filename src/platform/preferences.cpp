@@ -254,6 +254,12 @@ void cPreferences::SwitchOffJoystickForRun()
 	joy_off_for_run_ = true;
 }
 
+void cPreferences::ChooseJoystick(bool on)
+{
+	Joy_enabled = on;
+	chosen_joy_enabled_ = on;
+}
+
 void cPreferences::ApplyAudio()
 {
 	if (pAudio) {

@@ -32,6 +32,9 @@ public:
 	// switch the player turns on again during the run is saved as on.
 	void SwitchOffAudioForRun();
 	void SwitchOffJoystickForRun();
+	// The player's own choice in the Controls screen: kept as chosen, also
+	// when this run has no pad.
+	void ChooseJoystick(bool on);
 
 	bool Music;
 	bool Sounds;

@@ -72,7 +72,7 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 		save.OWsave = 0;
 	} else {
 		const int n = pOverworld ? pOverworld->current_waypoint : -1;
-		if (n < 0 || n >= cOverworld::MAX_WAYPOINTS) {
+		if (n < 0 || n >= pOverworld->waypoint_count || n >= cOverworld::MAX_WAYPOINTS) {
 			printf("Couldn't save Savegame %s : No Overworld Waypoint and no level loaded\n", description.c_str());
 			return false;
 		}
@@ -83,8 +83,8 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 	save.Points = pPlayer->points;
 	save.State = pPlayer->pobbin_type;
 	save.Itembox_Item = pItemBox ? pItemBox->item : 0;
-	save.PosX = static_cast<int>(std::trunc(pPlayer->posx));
-	save.PosY = static_cast<int>(std::trunc(pPlayer->posy)) + ScreenH() - 5;
+	save.PosX = ClampToInt(std::trunc(pPlayer->posx));
+	save.PosY = ClampToInt(std::trunc(pPlayer->posy) + ScreenH() - 5);
 	if (pOverworld) {
 		save.OWNlevel = pOverworld->normal_progress;
 		save.OWSlevel = pOverworld->hidden_progress;
@@ -146,7 +146,7 @@ int cLevel::LoadGame(int slot)
 	pPlayer->ResetToStart();
 	pPlayer->pobbin_type = KnownState(save.State);
 	pPlayer->LoadImages(false);
-	pPlayer->SetPos(save.PosX, save.PosY - ScreenH());
+	pPlayer->SetPos(save.PosX, static_cast<double>(save.PosY) - ScreenH());
 
 	if (pPointsDisplay) {
 		pPointsDisplay->SetPoints(save.Points);

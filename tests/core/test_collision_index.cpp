@@ -193,10 +193,12 @@ struct Scene {
 		} else if (op < 91) {
 			Add(Make());
 		} else if (op < 94) {
-			// Flags are read as the tests go: no index keeps them.
+			// Flags are read as the tests go: no index keeps them, but
+			// for the circle flag, which is part of an object's shape.
 			Thing* t = AnyThing();
 			t->massive = !t->massive;
 			t->circle_collision = Chance(50);
+			NoteGeometryChange(t);
 			t->type = TYPES[Int(0, TYPE_COUNT - 1)];
 		} else {
 			// Between two frames anything goes: plain writes, new arrays.

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 
 #include "fuzz/fuzz_support.h"
+#include "hud/gold_display.h"
+#include "hud/live_display.h"
+#include "hud/player_points.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "overworld/overworld.h"
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		// lower) and no hero is 100 pixels tall, so that needs his top below
 		// the screen's height.
 		const int screen_h = pPreferences->Screen_H;
-		const bool below_the_view = read.PosY - screen_h > screen_h;
+		const bool below_the_view = static_cast<long long>(read.PosY) - screen_h > screen_h;
 		FUZZ_CHECK(pLevel->IsLoaded() || below_the_view, "a level game restored without its level");
 		break;
 	}
@@ -55,6 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	default: FUZZ_CHECK(false, "restore result " + std::to_string(result));
 	}
 	FUZZ_CHECK(pPlayer->pobbin_type != POBBIN_DEAD, "a hero restored dead");
+	if (result != 0) {
+		// Numbers at the ends of their range: restored again (the world's
+		// open waypoints are counted at each load), then a level loads (the
+		// HUD takes the gold again) and the largest awards come on top, then
+		// a save. The sanitizers stop any overflow; the counters must hold.
+		FUZZ_CHECK(pLevel->LoadGame(1) == result, "a second restore of the same slot differed");
+		FUZZ_CHECK(pOverworld->current_waypoint < pOverworld->waypoint_count, "a current waypoint past the last");
+		pLevel->Load("data/levels/pelm_2.txt");
+		const int points = pPlayer->points;
+		const int lives = pPlayer->lives;
+		pPointsDisplay->AddPoints(1000, 0, 0);
+		pGoldDisplay->AddGold(100);
+		pLiveDisplay->AddLives(3);
+		FUZZ_CHECK(pPlayer->points >= points && pPlayer->lives >= lives, "an award lowered a counter");
+		pPlayer->pobbin_type = POBBIN_SMALL;
+		pPlayer->lives = lives < 0 ? 0 : lives;
+		pLevel->SaveGame(2, "again");
+	}
 	pLevel->Unload();
 	return 0;
 }

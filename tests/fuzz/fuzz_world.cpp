@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	cOverworld& world = *pOverworld;
 	FUZZ_CHECK(world.waypoint_count >= 0 && world.waypoint_count <= cOverworld::MAX_WAYPOINTS,
 	           "waypoint count " + std::to_string(world.waypoint_count));
-	FUZZ_CHECK(world.current_waypoint >= -2 && world.current_waypoint <= world.waypoint_count,
+	FUZZ_CHECK(world.current_waypoint >= -2 && world.current_waypoint < world.waypoint_count,
 	           "current waypoint " + std::to_string(world.current_waypoint));
 	for (int i = 0; i < world.waypoint_count; ++i) {
 		FUZZ_CHECK(IsRelativeInside(world.waypoints[i]->level_name), "a waypoint level outside the level directory");

@@ -191,4 +191,79 @@ TEST_F(LayoutTest, TenEntriesFitAsTheSavegameScreensNeedThem)
 	m->current_list = nullptr;
 }
 
+// The band ends a margin above what lies under it, and is empty when the
+// header reaches that far.
+TEST_F(LayoutTest, TheBandKeepsItsBottomMargin)
+{
+	struct {
+		int header, footer, y, h;
+	} const cases[] = {{40, 240, 44, 192}, {40, 200, 44, 152}, {230, 240, 234, 2}, {236, 240, 240, 0}, {250, 240, 254, 0}};
+	for (const auto& c : cases) {
+		const SDL_Rect band = MenuBand(c.header, c.footer);
+		EXPECT_EQ(band.x, MENU_MARGIN);
+		EXPECT_EQ(band.w, 320 - 2 * MENU_MARGIN);
+		EXPECT_EQ(band.y, c.y) << c.header << " " << c.footer;
+		EXPECT_EQ(band.h, c.h) << c.header << " " << c.footer;
+	}
+}
+
+// Pixels of the screen in the rectangle that are not the menus' white.
+int DrawnPixels(const SDL_Rect& r)
+{
+	const Uint16 white = static_cast<Uint16>(SDL_MapRGB(Screen->format, 255, 255, 255));
+	int drawn = 0;
+	for (int y = r.y; y < r.y + r.h; ++y) {
+		for (int x = r.x; x < r.x + r.w; ++x) {
+			drawn += x >= 0 && y >= 0 && x < Screen->w && y < Screen->h && ScreenPixel(x, y) != white;
+		}
+	}
+	return drawn;
+}
+
+// The menus are drawn where they are laid out on the real screen, whatever
+// the preferences' screen size, and in the editor's view of a level too
+// (which draws other sprites at their start positions).
+TEST_F(LayoutTest, EveryEntryIsDrawnWhereItIsLaidOut)
+{
+	struct {
+		const char* what;
+		Uint16 w, h;
+		bool editor;
+	} const cases[] = {
+		{"no screen height", 320, 0, false},
+		{"half the width", 160, 240, false},
+		{"a small screen", 100, 80, false},
+		{"the editor on in a level", 320, 240, true},
+	};
+	cMenuScreens* m = pMenuScreens;
+	for (const auto& c : cases) {
+		pPreferences->Screen_W = c.w;
+		pPreferences->Screen_H = c.h;
+		Then([&c] {
+			if (c.editor) {
+				EditorEnabled = 1;
+				GameMode = MODE_LEVEL;
+			}
+			PushPadButton(PAD_DOWN, true);  // one more pass, drawn in that view
+		});
+		Then([&c, m] {
+			const cMenuList* list = m->current_list;
+			ASSERT_NE(list, nullptr);
+			for (size_t i = 0; i < list->items.size(); ++i) {
+				const cMenu_Item* item = list->items[i];
+				EXPECT_EQ(item->start_posx, item->posx) << c.what << ": entry " << i;
+				EXPECT_EQ(item->start_posy, item->posy) << c.what << ": entry " << i;
+				EXPECT_GT(DrawnPixels(RectOf(item)), 0) << c.what << ": entry " << i;
+			}
+			EXPECT_GT(DrawnPixels(RectOf(m->title_options)), 0) << c.what;
+			EditorEnabled = 0;
+			GameMode = MODE_MENU;
+			PushPadButton(PAD_BACK, true);
+		});
+		m->ShowOptions();
+	}
+	pPreferences->Screen_W = 320;
+	pPreferences->Screen_H = 240;
+}
+
 }  // namespace

@@ -174,6 +174,32 @@ TEST_F(SlotScreens, AnEmptySlotLoadsNothingAndBackReturns)
 	EXPECT_EQ(pMenuScreens->GetSaveDescription(10), "Wrong Savefile");
 }
 
+// The Back entry under the nine slots leaves that screen alone: the main
+// menu that opened it stays, in a level and on the map.
+TEST_F(SlotScreens, BackReturnsToTheMainMenu)
+{
+	WriteFile(cSavegame::SlotPath(2), "Save_Description kept\nSave_Version 5\nLevel_name pelm_2.txt\n");
+	for (const bool save : {false, true}) {
+		for (const bool in_level : {true, false}) {
+			pLevel->Unload();
+			if (in_level) {
+				InLevel();
+				pPlayer->points = 5000;
+			} else {
+				ASSERT_TRUE(pOverworld->Load(0));
+				ASSERT_TRUE(pOverworld->SetCurrentWaypoint(0));
+			}
+			pMenuScreens->leave = MENU_LEAVE_NONE;
+			Choose(10);
+			save ? pMenuScreens->ShowSave() : pMenuScreens->ShowLoad();
+			EXPECT_EQ(pMenuScreens->leave, MENU_LEAVE_NONE) << save << in_level;
+			EXPECT_EQ(pLevel->IsLoaded(), in_level);
+			EXPECT_EQ(ReadFile(cSavegame::SlotPath(2)).find("kept"), 17u);
+			EXPECT_FALSE(pSavegame->IsValid(1));
+		}
+	}
+}
+
 TEST_F(SlotScreens, EverySlotAndItsDetailLieOnTheScreen)
 {
 	for (int n = 1; n <= 9; n += 4) {

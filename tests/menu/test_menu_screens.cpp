@@ -174,6 +174,28 @@ TEST_F(ScreensTest, UseJoystickSwitchesThePreferenceAtOnce)
 	EXPECT_NE(access("preferences.ini", F_OK), 0);
 }
 
+// Without a pad the switch is off for the run only; switched on and off
+// again there, it is saved as the player left it.
+TEST_F(ScreensTest, UseJoystickChosenWithoutAPadIsSaved)
+{
+	pPreferences->ChooseJoystick(true);
+	pPreferences->SwitchOffJoystickForRun();
+	PushPadButton(PAD_UP, true);
+	PushPadButton(PAD_UP, true);
+	PushPadButton(PAD_START, true);
+	Then([] {
+		EXPECT_TRUE(pPreferences->Joy_enabled);
+		PushPadButton(PAD_START, true);
+	});
+	Then([] {
+		EXPECT_FALSE(pPreferences->Joy_enabled);
+		PushPadButton(PAD_BACK, true);
+	});
+	pMenuScreens->ShowControls();
+	pPreferences->Save();
+	EXPECT_NE(ReadFile("preferences.ini").find("Joy_enabled 0\n"), std::string::npos) << ReadFile("preferences.ini");
+}
+
 // --- Audio ---------------------------------------------------------------------
 
 TEST_F(ScreensTest, TheAudioSwitchesActAtOnce)

@@ -289,7 +289,9 @@ TEST_F(PowerTest, TheLastLifeEndsInGameOverAndANewGame)
 	EXPECT_DOUBLE_EQ(pPlayer->posx, 40.0);
 	EXPECT_EQ(pOverworld->normal_progress, -1);
 	EXPECT_EQ(pOverworld->hidden_progress, 0);
-	EXPECT_EQ(pOverworld->current_waypoint, 0);  // put back on the first waypoint
+	// Put back on the first waypoint once there is one (with the world, as
+	// tests/e2e/test_overworld_play.cpp plays it); no world is loaded here.
+	EXPECT_EQ(pOverworld->current_waypoint, -2);
 	EXPECT_EQ(pOverworld->world, 0);
 	for (int i = 0; i < cOverworld::MAX_WAYPOINTS; ++i) {
 		EXPECT_FALSE(pOverworld->waypoints[i]->access) << i;

@@ -110,7 +110,7 @@ TEST_P(WorldFile, ReportsBadLinesAndReadsOn)
 INSTANTIATE_TEST_SUITE_P(
 	Overworld, WorldFile,
 	testing::Values(
-		WorldCase{{"good lines"}, "Sprite test/map.png 0 240\nLayer test/layer.png 0 360\nPlayer 0 1\n", ""},
+		WorldCase{{"good lines"}, "Sprite test/map.png 0 240\nLayer test/layer.png 0 360\nWaypoint 1 2 1 a FIRST RIGHT 1\nPlayer 0 1\n", ""},
 		WorldCase{{"sprite count"}, "Sprite test/map.png 0\n", "Line 0, error : Sprite needs 4 parameters"},
 		WorldCase{{"sprite file"}, "Sprite test/none.png 0 0\n", "Line 0, error : test/none.png file not found"},
 		WorldCase{{"sprite outside the data"}, "Sprite ../../../pixmaps/world/overworlds/test/map.png 0 0\n",
@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 		WorldCase{{"player state not a number"}, "Player 0 y\n", "Line 0, error : y is not a valid integer value"},
 		WorldCase{{"player beyond the waypoints"}, "Waypoint 1 2 1 a FIRST RIGHT 1\nPlayer 2 1\n",
 	              "Line 1, error : 2 is bigger as the available Waypoints"},
-		WorldCase{{"player state"}, "Player 0 6\n", "Line 0, error : 6 is not a valid state value"},
+		WorldCase{{"player on the waypoint after the last"}, "Waypoint 1 2 1 a FIRST RIGHT 1\nPlayer 1 1\n",
+	              "Line 1, error : 1 is bigger as the available Waypoints"},
+		WorldCase{{"player state"}, "Waypoint 1 2 1 a FIRST RIGHT 1\nPlayer 0 6\n", "Line 1, error : 6 is not a valid state value"},
 		WorldCase{{"a hash after a blank"}, "\n # Sprite\n", "!data/world/test/world.txt : line 1 Error : Unknown Command : #"},
 		WorldCase{{"unknown command"}, "Tree 1 2\n", "!data/world/test/world.txt : line 0 Error : Unknown Command : Tree"},
 		WorldCase{{"only blanks and five characters"}, " \t   \r\nTree \n",
@@ -171,18 +173,36 @@ TEST_F(OverworldTest, AWaypointPastTheTwoHundredthIsRefused)
 	EXPECT_EQ(pOverworld->waypoint_count, 200);
 }
 
-TEST_F(OverworldTest, PlayerLineMayNameTheFirstUnloadedSlot)
+// Waypoints are numbered from 0: a Player line naming the count names the
+// unloaded slot after them, whose level name is empty.
+TEST_F(OverworldTest, PlayerLineOnlyOnALoadedWaypoint)
 {
 	const std::string three = WaypointLine(10, 20, "a", "FIRST", "RIGHT") + WaypointLine(30, 40, "b", "LEFT", "RIGHT") +
 	                          WaypointLine(50, 60, "c", "LEFT", "LAST");
 	MakeWorld(three);
-	pOverworld->waypoints[3]->rect.x = 77;  // what the slot held before
-	pOverworld->waypoints[3]->rect.y = 88;
+	pOverworld->current_waypoint = -2;
 	WriteFile(kWorldFile, three + "Player 3 1\n");
+	StdoutCapture out;
 	ASSERT_TRUE(pOverworld->Load(0));
-	EXPECT_EQ(pOverworld->current_waypoint, 3);
-	EXPECT_DOUBLE_EQ(pOverworld->hero->posx, 77 - 15);
-	EXPECT_DOUBLE_EQ(pOverworld->hero->posy, 88 - 35);
+	EXPECT_EQ(out.Text(), std::string(kWorldFile) + " : Line 3, error : 3 is bigger as the available Waypoints\n");
+	EXPECT_EQ(pOverworld->current_waypoint, -2);
+	pOverworld->current_waypoint = -2;
+	WriteFile(kWorldFile, three + "Player 2 1\n");
+	ASSERT_TRUE(pOverworld->Load(0));
+	EXPECT_EQ(pOverworld->current_waypoint, 2);
+	EXPECT_DOUBLE_EQ(pOverworld->hero->posx, 50 - 15);
+	EXPECT_DOUBLE_EQ(pOverworld->hero->posy, 60 - 35);
+}
+
+// Loading a world counts its open waypoints into the progress from the start,
+// however often it is loaded (a savegame restore loads it each time).
+TEST_F(OverworldTest, LoadingAgainCountsTheOpenWaypointsOnce)
+{
+	MakeWorld(WaypointLine(10, 20, "a", "FIRST", "RIGHT", 1) + WaypointLine(30, 40, "b", "LEFT", "LAST", 1));
+	EXPECT_EQ(pOverworld->normal_progress, 1);
+	pOverworld->normal_progress = 2147483647;
+	ASSERT_TRUE(pOverworld->Load(0));
+	EXPECT_EQ(pOverworld->normal_progress, 1);
 }
 
 TEST_F(OverworldTest, ProgressOpensTheWaypointsOfItsKind)
@@ -214,15 +234,16 @@ TEST_F(OverworldTest, ProgressOpensTheWaypointsOfItsKind)
 	}
 }
 
-TEST_F(OverworldTest, CurrentWaypointOnlyWithinTheLoadedOnesAndTheNextSlot)
+TEST_F(OverworldTest, CurrentWaypointOnlyWithinTheLoadedOnes)
 {
-	MakeWorld(WaypointLine(10, 20, "a", "FIRST", "RIGHT") + WaypointLine(30, 40, "b", "LEFT", "LAST") + "Player 0 1\n");
+	MakeWorld(WaypointLine(10, 20, "a", "FIRST", "RIGHT") + WaypointLine(30, 40, "b", "LEFT", "LAST") +
+	          WaypointLine(50, 60, "c", "LEFT", "LAST") + "Player 0 1\n");
 	ASSERT_EQ(pOverworld->current_waypoint, 0);
 	EXPECT_FALSE(pOverworld->SetCurrentWaypoint(-1));
-	EXPECT_FALSE(pOverworld->SetCurrentWaypoint(3));
+	EXPECT_FALSE(pOverworld->SetCurrentWaypoint(3));  // the count: the first unloaded slot
 	EXPECT_FALSE(pOverworld->SetCurrentWaypoint(200));
 	EXPECT_EQ(pOverworld->current_waypoint, 0);
-	EXPECT_TRUE(pOverworld->SetCurrentWaypoint(2));  // the count: the first unloaded slot
+	EXPECT_TRUE(pOverworld->SetCurrentWaypoint(2));
 	EXPECT_EQ(pOverworld->current_waypoint, 2);
 	EXPECT_EQ(pOverworld->normal_progress, 2);
 	ASSERT_TRUE(pOverworld->SetCurrentWaypoint(1));

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include "hud/debug_display.h"
+#include "hud/gold_display.h"
+#include "hud/live_display.h"
+#include "hud/player_points.h"
 #include "hud/item_box.h"
 #include "level/level.h"
 #include "objects/player.h"
@@ -199,6 +202,61 @@ TEST_F(SaveGameTest, ALevelDirectoryLinkedOutIsNotWrittenThrough)
 	pLevel->levelfile = "mylevels/new.txt";
 	EXPECT_TRUE(pLevel->Save());
 	ASSERT_EQ(chdir(".."), 0);
+}
+
+// Numbers at the ends of the int range restore, and what is added to them
+// later holds at the end instead of overflowing.
+TEST_F(SaveGameTest, CountersAtTheEndsOfTheRangeHoldThere)
+{
+	InLevel("pelm_1");
+	WriteFile("savegames/5.sav", "Save_Version 5\nLevel_name pelm_2.txt\nLives 2147483647\nPoints 2147483640\n"
+	                             "Goldpieces 2147483647\nPosition 0 -2147483648\nOWsave 0\nOWNlevel 2147483647\n");
+	// Twice: the world's own open waypoints are counted at each restore.
+	EXPECT_EQ(pLevel->LoadGame(5), 1);
+	EXPECT_EQ(pLevel->LoadGame(5), 1);
+	EXPECT_EQ(pOverworld->normal_progress, 2147483647);
+	EXPECT_DOUBLE_EQ(pPlayer->posy, -2147483648.0 - 240);
+	EXPECT_EQ(pPlayer->lives, 2147483647);
+	InLevel("pelm_3");  // the HUD takes the gold again: a life for each hundred
+	EXPECT_EQ(pPlayer->lives, 2147483647);
+	pPointsDisplay->AddPoints(1000, 0, 0);
+	pGoldDisplay->AddGold(1);
+	pLiveDisplay->AddLives(3);
+	EXPECT_EQ(pPlayer->points, 2147483647);
+	EXPECT_EQ(pPlayer->lives, 2147483647);
+	// And saved back in range.
+	pPlayer->SetPos(1e12, -1e12);
+	ASSERT_TRUE(pLevel->SaveGame(5, "far"));
+	EXPECT_NE(ReadFile("savegames/5.sav").find("Position 2147483647 -2147483648\n"), std::string::npos);
+}
+
+// The waypoints are 0 to the count - 1; a number naming the count is none.
+TEST_F(SaveGameTest, ACurrentWaypointPastTheLastIsRefused)
+{
+	const int count = pOverworld->waypoint_count;
+	ASSERT_EQ(count, 8);
+	ASSERT_TRUE(pOverworld->SetCurrentWaypoint(3));
+	WriteFile("savegames/5.sav", "Save_Version 5\nLevel_name pelm_1.txt\nOWsave 1\nOWCurr_WP " +
+	                                 std::to_string(count) + "\n");
+	EXPECT_EQ(pLevel->LoadGame(5), 2);
+	EXPECT_EQ(pOverworld->current_waypoint, 3);  // the hero stays where he was
+	EXPECT_EQ(pOverworld->waypoints[3]->level_name, "pelm_4.txt");
+	ASSERT_TRUE(pLevel->SaveGame(6, "still there"));
+	EXPECT_NE(ReadFile("savegames/6.sav").find("Level_name pelm_4.txt\n"), std::string::npos);
+	// However he came to stand past the last one, no save names its empty level.
+	pOverworld->current_waypoint = count;
+	EXPECT_FALSE(pLevel->SaveGame(7, "nowhere"));
+	EXPECT_FALSE(pSavegame->IsValid(7));
+}
+
+// The progress first, then the waypoint, which may raise it: a hero restored
+// past his progress keeps the way he stands on.
+TEST_F(SaveGameTest, TheProgressIsSetBeforeTheCurrentWaypoint)
+{
+	WriteFile("savegames/5.sav", "Save_Version 5\nLevel_name pelm_1.txt\nOWsave 1\nOWNlevel 2\nOWCurr_WP 5\n");
+	EXPECT_EQ(pLevel->LoadGame(5), 2);
+	EXPECT_EQ(pOverworld->current_waypoint, 5);
+	EXPECT_EQ(pOverworld->normal_progress, 5);
 }
 
 TEST_F(SaveGameTest, SavesThatCannotBeMadeAreRefused)

@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 	testing::Values(
 		LineCase{{"no description"}, "Lives 3\n", "", "No Description"},
 		LineCase{{"Lifes is Lives"}, "Lifes 7\nSave_Description a\n", "", "a"},
+		LineCase{{"no lives left is a count"}, "Save_Description a\nLives 0\n", "", "a"},
 		LineCase{{"negative lives"}, "Save_Description a\nLives -1\n",
 	             "Savegame Error : line 1 : Lives is not a valid number\nSavegame Error at Slot : 2\n", "Unsupported : a"},
 		LineCase{{"a bad line before the description"}, "Points x\nSave_Description a\n",

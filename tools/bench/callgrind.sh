@@ -6,7 +6,8 @@
 #
 # Rows: every data/levels/*.txt, stress-wide, stress-packed and
 # stress-packed-6000 (generated: as full as the object arrays get, and twice
-# that packed), overworld (the first world's map, the hero walking from
+# that packed), stacked-1000 and stacked-10000 (that many Skwibs stacked at
+# one spot), overworld (the first world's map, the hero walking from
 # waypoint to waypoint), main-menu (its loop's passes, the cursor moving over
 # the entries), editor-open, editor-shut and editor-tile (the first level in
 # the editor switched on by F8: its panel and bar held open, both shut, or
@@ -61,6 +62,12 @@
 #   startup                      -             100,000,000 (its one frame)
 #   level-loads, each kind       200,000,000 the first after the menu, 25,000,000 the first of
 #                                another level, 6,000,000 the same level again (the mean)
+#   stacked-1000                 25,000,000    25,000,000 (four console frames)
+#   stacked-10000                150,000,000   500,000,000 (well under a second here), and a
+#                                              wall time under 250 ms a frame
+# With the stacked rows, a quit request (an SDL_QUIT, then a SIGTERM) sent
+# while the main loop plays each of them must end it within a second
+# (frame_cost --quit-after).
 # Output: one line a row, the summary build/bench/summary.tsv (the README's
 # table comes from it: --readme), and in the out directory each row's
 # per-frame counts (ROW.frames.txt, the warm-up first), log, profiles
@@ -137,8 +144,8 @@ if [ ! -x "$binary" ]; then
 fi
 if [ ${#rows[@]} -eq 0 ]; then
   shopt -s nullglob
-  rows=(data/levels/*.txt stress-wide stress-packed stress-packed-6000 overworld main-menu
-        editor-open editor-shut editor-tile level-loads startup)
+  rows=(data/levels/*.txt stress-wide stress-packed stress-packed-6000 stacked-1000 stacked-10000 overworld
+        main-menu editor-open editor-shut editor-tile level-loads startup)
 fi
 mkdir -p "$out"
 
@@ -148,6 +155,7 @@ kind() {
   case "$(tag "$1")" in
     stress-*) echo stress ;;
     editor-*) echo editor ;;
+    stacked-*) tag "$1" ;;
     overworld | main-menu | startup | level-loads) tag "$1" ;;
     *) echo level ;;
   esac
@@ -174,6 +182,20 @@ if [ "$wall" -eq 1 ]; then
     fi
   done
   grep '^frame_cost: ' "$out/wall.log" | tee "$out/wall.txt"
+fi
+
+# --- A quit request while the stacked levels play
+quit_errors=()
+stacked_rows=()
+for row in "${rows[@]}"; do
+  case "$row" in stacked-*) stacked_rows+=("$row") ;; esac
+done
+if [ ${#stacked_rows[@]} -gt 0 ]; then
+  echo "== A quit request while the main loop plays ${stacked_rows[*]}"
+  if ! "$binary" --quit-after 300 "${stacked_rows[@]}" >"$out/quit.log" 2>&1; then
+    quit_errors+=("Error : a quit request was not acted on within a second (see $out/quit.log)")
+  fi
+  grep '^frame_cost: \|^Error : ' "$out/quit.log" || true
 fi
 
 # --- Instructions, every row in its own process
@@ -338,6 +360,8 @@ for row in "${rows[@]}"; do
     stress-wide) target_mean=2000000; target_frame=6250000 ;;
     stress-packed) target_mean=3000000; target_frame=6250000 ;;
     stress-packed-6000) target_mean=5000000; target_frame=6250000 ;;
+    stacked-1000) target_mean=25000000; target_frame=25000000 ;;
+    stacked-10000) target_mean=150000000; target_frame=500000000 ;;
     *)
       case "$k" in
         level) target_mean=450000; target_frame=1500000 ;;
@@ -346,6 +370,13 @@ for row in "${rows[@]}"; do
       ;;
   esac
   result=ok
+  if [ "$row" = stacked-10000 ]; then
+    wall_ms=$(awk -v name="$row" '$1 == "frame_cost:" && $2 == name {print $7; exit}' "$out/wall.txt" 2>/dev/null || true)
+    if [ -n "$wall_ms" ] && awk -v ms="$wall_ms" 'BEGIN { exit !(ms > 250) }'; then
+      result=MISSED
+      errors+=("Error : $row: a frame takes $wall_ms ms of wall time, over its target of 250")
+    fi
+  fi
   if over "$total_mean" "$target_mean"; then
     result=MISSED
     errors+=("Error : $row: the mean frame costs $(commas "$total_mean") instructions with the mixer's, over its target of $(commas "$target_mean")")
@@ -373,6 +404,7 @@ for row in "${rows[@]}"; do
     "$total_mean" "$total_max" "$target_mean" "$target_frame" "$result"
 done
 echo "Summary: $summary (the README's table: tools/bench/callgrind.sh --readme)"
+errors+=(${quit_errors[@]+"${quit_errors[@]}"})
 if [ ${#errors[@]} -gt 0 ]; then
   printf '%s\n' "${errors[@]}" >&2
   exit 1

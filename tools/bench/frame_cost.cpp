@@ -13,18 +13,25 @@
 //   frame_cost [--frames N] [--warmup N] [--runs N] [--die-at N] [--root DIR] [--list-restarts] [--count-audio] [ROW...]
 //   frame_cost [--root DIR] startup
 //   frame_cost [--root DIR] level-loads
+//   frame_cost [--root DIR] --quit-after MS ROW...
 //   frame_cost --write-stress DIR
 //
 // A ROW is a level file path relative to the repository root, "stress-wide",
 // "stress-packed" or "stress-packed-6000" for the generated stress levels,
+// "stacked-1000" or "stacked-10000" for that many Skwibs stacked at one spot,
 // "overworld", "main-menu", or the editor's "editor-open", "editor-shut" and
-// "editor-tile"; without any, all of those run. "startup" and "level-loads"
-// (the level loads from a start to the main menu) run alone.
+// "editor-tile"; without any, all of those but stacked-10000 run. "startup"
+// and "level-loads" (the level loads from a start to the main menu) run
+// alone.
 //
 // Every pass after a row's start is a measured frame under callgrind: the
 // warm-up passes are reported on their own. In a level row the hero dies in
 // the measured frame --die-at (750; 0 never), and each pass of his death is
 // a frame of its own.
+//
+// --quit-after MS measures nothing: the game's main loop plays each level row
+// until an SDL_QUIT (then a SIGTERM) sent MS after the start ends it, which
+// must happen within a second.
 //
 // --count-audio keeps the mixer's thread in step with the game's clock and
 // counts the audio it mixes during the measured frames, with callgrind
@@ -40,6 +47,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <string>
+#include <csignal>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -98,6 +107,9 @@ struct Options {
 	bool count_audio = false;
 	// The measured frame in which the hero dies in a level row (0: never).
 	int die_at = 750;
+	// Instead of measuring: the main loop runs each level row and a quit
+	// request comes this many ms after the level started.
+	int quit_after = -1;
 };
 
 enum class RowKind { Level, Overworld, Menu, StartUp, Editor, Loads };
@@ -771,6 +783,49 @@ bool RunLoadsOnce(RunResult& result)
 	return ok;
 }
 
+// --- A quit request during play
+
+// The game's main loop plays the level until Quit; from another thread, after
+// the delay, first an SDL_QUIT is pushed (a closed window) and in a second
+// run a SIGTERM is sent (which SDL turns into one). Each must end the loop
+// within a second, whatever the level holds.
+bool CheckQuit(const std::string& name, const std::string& path, int after_ms)
+{
+	bool ok = true;
+	for (const bool signal : {false, true}) {
+		if (!StartLevel(path)) {
+			return false;
+		}
+		Quit = false;
+		std::atomic<double> sent{0.0};
+		std::thread sender([&sent, signal, after_ms] {
+			const timespec pause = {after_ms / 1000, (after_ms % 1000) * 1000000L};
+			nanosleep(&pause, nullptr);
+			sent = NowMs();
+			if (signal) {
+				kill(getpid(), SIGTERM);
+			} else {
+				SDL_Event quit;
+				quit.type = SDL_QUIT;
+				SDL_PushEvent(&quit);
+			}
+		});
+		MainLoop();
+		const double ended = NowMs();
+		sender.join();
+		const double ms = ended - sent;
+		const char* what = signal ? "SIGTERM" : "SDL_QUIT";
+		printf("frame_cost: %s: %s acted on after %.1f ms\n", name.c_str(), what, ms);
+		if (ms > 1000.0) {
+			printf("Error : %s : %s was acted on after %.1f ms, more than a second\n", name.c_str(), what, ms);
+			ok = false;
+		}
+	}
+	Quit = false;
+	fflush(stdout);
+	return ok;
+}
+
 // --- The overworld
 
 const char* const OVERWORLD_MUSIC = "data/music/overworld/land_1.ogg";
@@ -1105,10 +1160,12 @@ int Usage()
 	fprintf(stderr,
 	        "Usage: frame_cost [--frames N] [--warmup N] [--runs N] [--die-at N] [--root DIR] [--list-restarts] "
 	        "[--count-audio] [ROW...]\n"
+	        "       frame_cost [--root DIR] --quit-after MS ROW...\n"
 	        "       frame_cost [--root DIR] startup\n"
 	        "       frame_cost --write-stress DIR\n"
 	        "ROW is a level file relative to the repository root, stress-wide, stress-packed, stress-packed-6000, "
-	        "overworld, main-menu, editor-open, editor-shut, editor-tile or level-loads (alone).\n");
+	        "stacked-1000, stacked-10000, overworld, main-menu, editor-open, editor-shut, editor-tile or "
+	        "level-loads (alone).\n");
 	return 2;
 }
 
@@ -1137,6 +1194,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
 			options.root = argv[++i];
 		} else if (arg == "--write-stress" && has_value) {
 			options.write_stress = argv[++i];
+		} else if (arg == "--quit-after" && has_value) {
+			if (!ParseInt(argv[++i], options.quit_after)) {
+				return false;
+			}
 		} else if (arg == "--list-restarts") {
 			options.list_restarts = true;
 		} else if (arg == "--count-audio") {
@@ -1211,7 +1272,8 @@ void LeaveScratchDir(const std::string& scratch)
 		unlink((scratch + "/data/" + name).c_str());
 	}
 	rmdir((scratch + "/data").c_str());
-	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt", "stress_packed_6000.txt"}) {
+	for (const char* name : {"preferences.ini", "stress_wide.txt", "stress_packed.txt", "stress_packed_6000.txt",
+	                         "stacked_1000.txt", "stacked_10000.txt"}) {
 		unlink((scratch + "/" + name).c_str());
 	}
 	rmdir(scratch.c_str());
@@ -1232,6 +1294,9 @@ std::string ResolveLevel(const std::string& name)
 	if (name == "stress-packed-6000") {
 		return "stress_packed_6000.txt";
 	}
+	if (name == "stacked-1000" || name == "stacked-10000") {
+		return "stacked_" + name.substr(8) + ".txt";
+	}
 	for (const auto& named : LevelPaths) {
 		if (named.first == name) {
 			return named.second;
@@ -1244,7 +1309,8 @@ void ResolveOutsideData(const std::vector<std::string>& names)
 {
 	for (const std::string& name : names) {
 		if (name.compare(0, 5, "data/") == 0 || KindOf(name) != RowKind::Level || name == "stress-wide" ||
-		    name == "stress-packed" || name == "stress-packed-6000") {
+		    name == "stress-packed" || name == "stress-packed-6000" || name == "stacked-1000" ||
+		    name == "stacked-10000") {
 			continue;
 		}
 		char resolved[PATH_MAX];
@@ -1364,8 +1430,10 @@ int main(int argc, char** argv)
 	}
 	if (options.rows.empty()) {
 		options.rows = ShippedLevels();
-		for (const char* name : {"stress-wide", "stress-packed", "stress-packed-6000", "overworld", "main-menu",
-		                         "editor-open", "editor-shut", "editor-tile"}) {
+		// Not stacked-10000: the test builds' check of every collision answer
+		// against the arrays makes each of its frames take minutes.
+		for (const char* name : {"stress-wide", "stress-packed", "stress-packed-6000", "stacked-1000", "overworld",
+		                         "main-menu", "editor-open", "editor-shut", "editor-tile"}) {
 			options.rows.push_back(name);
 		}
 	}
@@ -1418,6 +1486,14 @@ int main(int argc, char** argv)
 
 	std::vector<Row> rows;
 	int status = 0;
+	if (options.quit_after >= 0) {
+		for (const std::string& name : options.rows) {
+			if (KindOf(name) == RowKind::Level && !CheckQuit(name, ResolveLevel(name), options.quit_after)) {
+				status = 1;
+			}
+		}
+		options.rows.clear();
+	}
 	for (const std::string& name : options.rows) {
 		Row row;
 		row.name = name;
@@ -1463,7 +1539,7 @@ int main(int argc, char** argv)
 		rows.push_back(row);
 	}
 	StopAudioCount();
-	if (status == 0) {
+	if (status == 0 && !rows.empty()) {
 		PrintTable(rows, options);
 	}
 

@@ -120,19 +120,42 @@ std::string StressLevelText(int floors, int total_columns)
 	return w.text;
 }
 
+std::string StackedSkwibsText(int count)
+{
+	const int columns = 100;
+	const int ground = SCREEN_H - TILE;
+	Writer w;
+	w.Line("### Stacked level of the frame-cost benchmark: %d Skwibs at one spot ###", count);
+	w.Line("Levelengine_version 1");
+	w.Line("Background_color_1 120 170 230");
+	w.Line("Background_color_2 200 220 250");
+	w.Line("Player %d %d", TILE, FileY(ground - 60));
+	for (int c = 0; c < columns; ++c) {
+		w.Line("Sprite %s %d %d MASSIVE", GROUND[c % 3], c * TILE, FileY(ground));
+	}
+	for (int i = 0; i < count; ++i) {
+		w.Line("Enemy SKWIB %d %d 0", 10 * TILE, FileY(ground - 40));
+	}
+	return w.text;
+}
+
 bool WriteStressLevels(const std::string& dir)
 {
 	const struct {
 		const char* name;
 		int floors;
 		int columns;
-	} levels[] = {{"stress_wide.txt", 1, TOTAL_COLUMNS},
-	              {"stress_packed.txt", 10, TOTAL_COLUMNS},
-	              {"stress_packed_6000.txt", 20, 2 * TOTAL_COLUMNS}};
+		int stacked;
+	} levels[] = {{"stress_wide.txt", 1, TOTAL_COLUMNS, 0},
+	              {"stress_packed.txt", 10, TOTAL_COLUMNS, 0},
+	              {"stress_packed_6000.txt", 20, 2 * TOTAL_COLUMNS, 0},
+	              {"stacked_1000.txt", 0, 0, 1000},
+	              {"stacked_10000.txt", 0, 0, 10000}};
 	for (const auto& level : levels) {
 		const std::string path = dir + "/" + level.name;
 		FILE* file = fopen(path.c_str(), "w");
-		const std::string text = StressLevelText(level.floors, level.columns);
+		const std::string text =
+			level.stacked ? StackedSkwibsText(level.stacked) : StressLevelText(level.floors, level.columns);
 		bool written = file && fwrite(text.data(), 1, text.size(), file) == text.size();
 		if (file && fclose(file) != 0) {
 			written = false;

@@ -12,9 +12,14 @@
 // (2000) on twenty floors of that width hold twice the objects as packed.
 std::string StressLevelText(int floors, int total_columns = 1000);
 
-// Writes "stress_wide.txt" (one floor), "stress_packed.txt" (ten floors) and
-// "stress_packed_6000.txt" (twenty floors, twice the objects) into dir;
-// false with a message when a file cannot be written.
+// A floor with count brown Skwibs stacked at one spot ahead of the hero:
+// every one of them overlaps all the others.
+std::string StackedSkwibsText(int count);
+
+// Writes "stress_wide.txt" (one floor), "stress_packed.txt" (ten floors),
+// "stress_packed_6000.txt" (twenty floors, twice the objects),
+// "stacked_1000.txt" and "stacked_10000.txt" into dir; false with a message
+// when a file cannot be written.
 bool WriteStressLevels(const std::string& dir);
 
 #endif
