@@ -660,20 +660,23 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 bool cCollisionCandidates::Next(int* id)
 {
 	const ArrayIndex& ai = Indexes[kind];
-	if (eager) {
-		if (few_at < few.size()) {
-			const int next = few[few_at++];
+	// Each answer, and the end, checked against the arrays in test builds.
+	auto answer = [&](int next) {
 #ifdef QB_COLLISION_VERIFY
-			Verify(*this, static_cast<size_t>(next));
-			checked = static_cast<size_t>(next) + 1;
+		Verify(*this, static_cast<size_t>(next));
+		checked = static_cast<size_t>(next) + 1;
 #endif
-			*id = next;
-			return true;
-		}
+		*id = next;
+		return true;
+	};
+	auto end = [&] {
 #ifdef QB_COLLISION_VERIFY
 		Verify(*this, count);
 #endif
 		return false;
+	};
+	if (eager) {
+		return few_at < few.size() ? answer(few[few_at++]) : end();
 	}
 	const std::greater<std::pair<int, int>> later;
 	while (!heap.empty()) {
@@ -707,17 +710,9 @@ bool cCollisionCandidates::Next(int* id)
 		if (static_cast<size_t>(next) >= ai.entries.size() || !MayMeet(ai.entries[next].shape, ai.query)) {
 			continue;
 		}
-#ifdef QB_COLLISION_VERIFY
-		Verify(*this, static_cast<size_t>(next));
-		checked = static_cast<size_t>(next) + 1;
-#endif
-		*id = next;
-		return true;
+		return answer(next);
 	}
-#ifdef QB_COLLISION_VERIFY
-	Verify(*this, count);
-#endif
-	return false;
+	return end();
 }
 
 unsigned long CollisionIndexQueries()

@@ -18,48 +18,7 @@ repo=${2:?usage: real_window_editor.sh GAME_BINARY REPOSITORY}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xgame.sh"
 
-step="setting up"
-scratch=
-
-fail() {
-  echo "FAIL at step '$step': $*" >&2
-  if [ -n "$XG_DIR" ] && [ -f "$XG_DIR/game.log" ]; then
-    echo "the game's last output ($XG_DIR/game.log):" >&2
-    tail -n 20 "$XG_DIR/game.log" >&2
-  fi
-  exit 1
-}
-
-finish() {
-  local rc=$?
-  xg_stop
-  if [ -n "$scratch" ]; then
-    if [ $rc -eq 0 ] && [ -z "${QB_KEEP_SHOTS:-}" ]; then
-      rm -rf "$scratch"
-    else
-      echo "screenshots kept in $scratch/shots" >&2
-    fi
-  fi
-}
-trap finish EXIT
-
-# A missing tool or X server fails the test: it never passes by skipping.
-xg_need_tools || exit 1
-[ -x "$binary" ] || fail "no game binary $binary"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/qb-real-editor.XXXXXX") || fail "no scratch directory"
-xg_make_scratch "$scratch" "$repo" || fail "could not set up $scratch"
-xg_start_x || fail "no X server"
-
-next_step() {
-  step=$1
-  xg_log "$step"
-}
-
-expect_change() {
-  xg_shot_changed "$1" "$2" "${3:-10}" || fail "the screen did not change (shots $2, $1)"
-  xg_is_blank "$1" && fail "the screen is blank (shot $1)"
-  return 0
-}
+. "$here/xsession.sh" qb-real-editor
 
 # The pointer goes from where it is straight to a screen point: a way by the
 # screen's corner would rest on the panel's top edge, which scrolls it.
