@@ -178,6 +178,14 @@ struct Bin {
 		}
 	}
 	void Clear() { rects[0] = rects[1] = reaches = circle_reaches = NO_BOX; }
+	// Empty again, keeping the deque's storage: a new deque allocates, and a
+	// level's load empties thousands of bins.
+	void Reset()
+	{
+		ids.clear();
+		Clear();
+		loose = false;
+	}
 	bool MayMeet(const Query& q) const
 	{
 		if (q.circle_mover) {
@@ -405,9 +413,9 @@ void RebuildAll()
 		ai.bins.resize(BUCKETS);
 		ai.bin_stamp.resize(BUCKETS);
 		for (Bin& bin : ai.bins) {
-			bin = Bin();
+			bin.Reset();
 		}
-		ai.big = Bin();
+		ai.big.Reset();
 		ai.loose_bins.clear();
 		ai.entries.clear();
 		ai.entry_stamp.clear();
