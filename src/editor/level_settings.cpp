@@ -8,6 +8,7 @@
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,33 +130,62 @@ void EditorShowSettings()
 	if (!level || !level->background || !cursor || !list) {
 		return;
 	}
-	cBackground* background = level->background;
-	typedef cSettingsLayout L;
+	cLevelSettingsScreen screen(level, cursor, list);
+	screen.Run();
+}
 
+static_assert(BOX_COUNT == cLevelSettingsScreen::kBoxCount, "one index for each value box");
+
+cLevelSettingsScreen::cLevelSettingsScreen(cLevel* level_, cMouseCursor* cursor_, cDialogList* list_)
+	: level(level_), background(level_->background), cursor(cursor_), list(list_)
+{
+}
+
+cLevelSettingsScreen::~cLevelSettingsScreen()
+{
+	FreeSprites();
+}
+
+void cLevelSettingsScreen::Run()
+{
+	Build();
+	while (!leave) {
+		Frame();
+		Events();
+	}
+	FreeSprites();
+	Apply();
+}
+
+void cLevelSettingsScreen::Build()
+{
+	typedef cSettingsLayout L;
+	// The title, the labels and the two previews (empty until their boxes
+	// are first seen changed).
 	list->DeleteAll();
-	cSprite* title = new cSprite(GetImage("game/leveleditor/settings.png"), L::title_x, L::title_y);
-	std::vector<cSprite*> labels;
+	title = new cSprite(GetImage("game/leveleditor/settings.png"), L::title_x, L::title_y);
 	for (const L::Label& l : L::labels) {
 		labels.push_back(MakeLabel(l.text, l.x, l.y));
 	}
-	cSprite* back = labels.back();
-	cSprite* image_preview = new cSprite(nullptr, L::image_preview_x, L::image_preview_y);
-	cSprite* type_preview = new cSprite(nullptr, L::type_preview_x, L::type_preview_y);
+	back = labels.back();
+	image_preview = new cSprite(nullptr, L::image_preview_x, L::image_preview_y);
+	type_preview = new cSprite(nullptr, L::type_preview_x, L::type_preview_y);
 
-	const std::string first_name = level->GetLevelname(false, true);
+	// The value boxes, filled with the level's values.
+	first_name = level->GetLevelname(false, true);
 	// A level without music (a new one) has no prefix to cut.
-	std::string first_music = level->music;
+	first_music = level->music;
 	if (first_music.compare(0, 11, kMusicPrefix) == 0) {
 		first_music.erase(0, 11);
 	}
-	Uint8 colors[6] = {background->color_1.red, background->color_1.green, background->color_1.blue,
-	                   background->color_2.red, background->color_2.green, background->color_2.blue};
+	const Uint8 start[6] = {background->color_1.red, background->color_1.green, background->color_1.blue,
+	                        background->color_2.red, background->color_2.green, background->color_2.blue};
+	std::copy(start, start + 6, colors);
 	const std::string texts[BOX_COUNT] = {
 		first_name,        first_music,       Number(colors[0]), Number(colors[1]),
 		Number(colors[2]), Number(colors[3]), Number(colors[4]), Number(colors[5]),
 		background->image_1_name, Number(background->image_type),
 	};
-	int index[BOX_COUNT];
 	for (int i = 0; i < BOX_COUNT; ++i) {
 		const L::Box& b = L::boxes[i];
 		const bool text_box = i == BOX_NAME || i == BOX_MUSIC || i == BOX_IMAGE;
@@ -166,139 +196,158 @@ void EditorShowSettings()
 		index[i] = list->FindIndex(L::boxes[i].identifier);
 	}
 
-	const double saved_camera_x = CameraX;
-	const double saved_camera_y = CameraY;
+	// The screen is drawn at the level's origin.
+	saved_camera_x = CameraX;
+	saved_camera_y = CameraY;
 	CameraX = 0.0;
 	CameraY = 0.0;
 	// The editor's panel and bar are not on this screen: their hidden places
 	// must not take the pointer's clicks from the boxes beneath them.
-	const int saved_editor = EditorEnabled;
+	saved_editor = EditorEnabled;
 	EditorEnabled = 0;
+}
 
-	bool leave = false;
-	while (!leave) {
+void cLevelSettingsScreen::Frame()
+{
+	typedef cSettingsLayout L;
+	if (Screen) {
+		SDL_FillRect(Screen, nullptr, ColorWhiteMapped);
+	}
+	cursor->UpdatePosition();
+	title->Draw(Screen);
+	for (size_t i = 0; i + 1 < labels.size(); ++i) {
+		labels[i]->Draw(Screen);
+	}
+	RefreshPreviews();
+	DrawColors();
+	BlitAt(image_preview->image, L::image_preview_x, L::image_preview_y);
+	BlitAt(type_preview->image, L::type_preview_x, L::type_preview_y);
+	PickUnderPointer();
+
+	// "Back", the boxes and the pointer on top.
+	back->Draw(Screen);
+	list->DrawAll();
+	cursor->Update();
+	if (Screen) {
+		SDL_Flip(Screen);
+	}
+	// The screen keeps no timing of its own, but is paced like the rest.
+	Framerate.Pace();
+}
+
+// The colours, the image preview and the type preview follow their boxes'
+// edits.
+void cLevelSettingsScreen::RefreshPreviews()
+{
+	TakeColors(list, index, colors);
+	cDialog* image_box = list->Get(index[BOX_IMAGE]);
+	if (image_box && image_box->IsChanged()) {
+		FreeImageOf(image_preview);
+		image_preview->SetImage(MakeBackgroundPreview(image_box->GetText(true)), true);
+	}
+	cDialog* type_box = list->Get(index[BOX_TYPE]);
+	if (type_box && type_box->IsChanged()) {
+		FreeImageOf(type_preview);
+		const bool tiled = type_box->GetNumber(true) == 1;
+		SDL_Color color;
+		color.r = tiled ? 0 : 150;
+		color.g = tiled ? 230 : 200;
+		color.b = tiled ? 0 : 225;
+		color.unused = 0;
+		if (Font) {
+			type_preview->SetImage(
+				TTF_RenderText_Shaded(Font, tiled ? "Left and Right" : "No Image", color, ColorWhite), true);
+		}
+	}
+}
+
+// Each colour's swatch, and its "R:" "G:" "B:" letters in their components.
+void cLevelSettingsScreen::DrawColors()
+{
+	typedef cSettingsLayout L;
+	if (!Screen) {
+		return;
+	}
+	for (int row = 0; row < 2; ++row) {
+		const Uint8* c = colors + row * 3;
+		const int dy = row * L::swatch_row2_dy;
+		boxRGBA(Screen, L::swatch_x1, RectCoord(L::swatch_y1 + dy), L::swatch_x2, RectCoord(L::swatch_y2 + dy), c[0],
+		        c[1], c[2], 255);
+		const Sint16 y = RectCoord(L::letters_y + dy);
+		stringRGBA(Screen, L::letters_x, y, "R:", c[0], 0, 0, 255);
+		stringRGBA(Screen, L::letters_x + L::letters_dx, y, "G:", 0, c[1], 0, 255);
+		stringRGBA(Screen, L::letters_x + 2 * L::letters_dx, y, "B:", 0, 0, c[2], 255);
+	}
+}
+
+// A press on a box edits it; "Back" under the pointer is lit; over anything
+// else the pointer's pick is cleared.
+void cLevelSettingsScreen::PickUnderPointer()
+{
+	if (cursor->CollisionCheck(cursor->posx, cursor->posy) != 0) {
+		return;
+	}
+	cDialog* box = cursor->collision_kind == COLLIDE_DIALOG ? list->Get(cursor->collision_index) : nullptr;
+	if (box) {
+		if (cursor->left_pressed) {
+			box->Edit();
+			cursor->ReleaseButtons();
+		}
+	} else if (RectIntersect(&cursor->rect, &back->rect)) {
 		if (Screen) {
-			SDL_FillRect(Screen, nullptr, ColorWhiteMapped);
+			const SDL_Rect& r = back->rect;
+			boxRGBA(Screen, RectCoord(r.x - 2), RectCoord(r.y - 2), RectCoord(r.x + r.w + 2), RectCoord(r.y + r.h + 2),
+			        230, 150, 50, 200);
 		}
-		cursor->UpdatePosition();
-		title->Draw(Screen);
-		for (size_t i = 0; i + 1 < labels.size(); ++i) {
-			labels[i]->Draw(Screen);
-		}
+	} else {
+		cursor->collision_kind = COLLIDE_NONE;
+		cursor->collision_index = 0;
+	}
+}
 
-		TakeColors(list, index, colors);
-		cDialog* image_box = list->Get(index[BOX_IMAGE]);
-		if (image_box && image_box->IsChanged()) {
-			FreeImageOf(image_preview);
-			image_preview->SetImage(MakeBackgroundPreview(image_box->GetText(true)), true);
-		}
-		cDialog* type_box = list->Get(index[BOX_TYPE]);
-		if (type_box && type_box->IsChanged()) {
-			FreeImageOf(type_preview);
-			const bool tiled = type_box->GetNumber(true) == 1;
-			SDL_Color color;
-			color.r = tiled ? 0 : 150;
-			color.g = tiled ? 230 : 200;
-			color.b = tiled ? 0 : 225;
-			color.unused = 0;
-			if (Font) {
-				type_preview->SetImage(
-					TTF_RenderText_Shaded(Font, tiled ? "Left and Right" : "No Image", color, ColorWhite), true);
-			}
-		}
-
-		if (Screen) {
-			for (int row = 0; row < 2; ++row) {
-				const Uint8* c = colors + row * 3;
-				const int dy = row * L::swatch_row2_dy;
-				boxRGBA(Screen, L::swatch_x1, RectCoord(L::swatch_y1 + dy), L::swatch_x2, RectCoord(L::swatch_y2 + dy),
-				        c[0], c[1], c[2], 255);
-				const Sint16 y = RectCoord(L::letters_y + dy);
-				stringRGBA(Screen, L::letters_x, y, "R:", c[0], 0, 0, 255);
-				stringRGBA(Screen, L::letters_x + L::letters_dx, y, "G:", 0, c[1], 0, 255);
-				stringRGBA(Screen, L::letters_x + 2 * L::letters_dx, y, "B:", 0, 0, c[2], 255);
-			}
-		}
-		BlitAt(image_preview->image, L::image_preview_x, L::image_preview_y);
-		BlitAt(type_preview->image, L::type_preview_x, L::type_preview_y);
-
-		if (cursor->CollisionCheck(cursor->posx, cursor->posy) == 0) {
-			cDialog* box = cursor->collision_kind == COLLIDE_DIALOG ? list->Get(cursor->collision_index) : nullptr;
-			if (box) {
-				if (cursor->left_pressed) {
-					box->Edit();
-					cursor->ReleaseButtons();
-				}
-			} else if (RectIntersect(&cursor->rect, &back->rect)) {
-				if (Screen) {
-					const SDL_Rect& r = back->rect;
-					boxRGBA(Screen, RectCoord(r.x - 2), RectCoord(r.y - 2), RectCoord(r.x + r.w + 2),
-					        RectCoord(r.y + r.h + 2), 230, 150, 50, 200);
-				}
-			} else {
-				cursor->collision_kind = COLLIDE_NONE;
-				cursor->collision_index = 0;
-			}
-		}
-
-		back->Draw(Screen);
-		list->DrawAll();
-		cursor->Update();
-		if (Screen) {
-			SDL_Flip(Screen);
-		}
-		// The screen keeps no timing of its own, but is paced like the rest.
-		Framerate.Pace();
-
-		while (PollEvent(&InputEvent, STANDIN_MENU)) {
-			switch (InputEvent.type) {
-			case SDL_MOUSEBUTTONDOWN:
-				if (InputEvent.button.button == SDL_BUTTON_LEFT) {
-					cursor->left_pressed = true;
-					if (RectIntersect(&cursor->rect, &back->rect)) {
-						leave = true;
-					}
-				} else if (InputEvent.button.button == SDL_BUTTON_RIGHT) {
-					cursor->right_pressed = true;
-				}
-				break;
-			case SDL_MOUSEBUTTONUP:
-				if (InputEvent.button.button == SDL_BUTTON_LEFT) {
-					cursor->left_pressed = false;
-				} else if (InputEvent.button.button == SDL_BUTTON_MIDDLE) {
-					cursor->middle_pressed = false;
-				} else if (InputEvent.button.button == SDL_BUTTON_RIGHT) {
-					cursor->right_pressed = false;
-				}
-				break;
-			case SDL_JOYBUTTONDOWN:
-				if (InputEvent.jbutton.button == 10) {
+void cLevelSettingsScreen::Events()
+{
+	while (PollEvent(&InputEvent, STANDIN_MENU)) {
+		switch (InputEvent.type) {
+		case SDL_MOUSEBUTTONDOWN:
+			if (InputEvent.button.button == SDL_BUTTON_LEFT) {
+				cursor->left_pressed = true;
+				if (RectIntersect(&cursor->rect, &back->rect)) {
 					leave = true;
 				}
-				break;
-			case SDL_QUIT:
-				Quit = true;
-				leave = true;
-				break;
-			default: break;
+			} else if (InputEvent.button.button == SDL_BUTTON_RIGHT) {
+				cursor->right_pressed = true;
 			}
-		}
-		// Closing the window inside a box's edit ends the screen as well.
-		if (Quit) {
+			break;
+		case SDL_MOUSEBUTTONUP:
+			if (InputEvent.button.button == SDL_BUTTON_LEFT) {
+				cursor->left_pressed = false;
+			} else if (InputEvent.button.button == SDL_BUTTON_MIDDLE) {
+				cursor->middle_pressed = false;
+			} else if (InputEvent.button.button == SDL_BUTTON_RIGHT) {
+				cursor->right_pressed = false;
+			}
+			break;
+		case SDL_JOYBUTTONDOWN:
+			if (InputEvent.jbutton.button == 10) {
+				leave = true;
+			}
+			break;
+		case SDL_QUIT:
+			Quit = true;
 			leave = true;
+			break;
+		default: break;
 		}
 	}
-
-	FreeImageOf(image_preview);
-	FreeImageOf(type_preview);
-	for (cSprite* label : labels) {
-		FreeImageOf(label);
-		delete label;
+	// Closing the window inside a box's edit ends the screen as well.
+	if (Quit) {
+		leave = true;
 	}
-	delete image_preview;
-	delete type_preview;
-	delete title;
+}
 
+void cLevelSettingsScreen::Apply()
+{
 	// An edit that ended the screen (the window closed inside it) counts too.
 	TakeColors(list, index, colors);
 	cDialog* music_box = list->Get(index[BOX_MUSIC]);
@@ -309,29 +358,7 @@ void EditorShowSettings()
 	background->SetImage(image_box ? image_box->GetText(false) : background->image_1_name, "");
 	cDialog* type_box = list->Get(index[BOX_TYPE]);
 	background->SetType(type_box ? type_box->GetNumber(false) : background->image_type);
-
-	// The rename comes last: the file it writes holds every edit of the
-	// screen. A name without ".txt" gets it, as a new level's does; the name
-	// of another level's file is refused, and nothing is written or deleted.
-	cDialog* name_box = list->Get(index[BOX_NAME]);
-	if (name_box && name_box->IsChanged()) {
-		const std::string name = name_box->GetText(true);
-		if (name != first_name) {
-			std::string why;
-			const std::string path = IsPlainLevelName(name, &why) ? NewLevelPath(name) : std::string();
-			if (path.empty()) {
-				ShowMessage("Level name " + name + " refused : " + why, 64.0);
-			} else if (path == level->levelfile) {
-				// The name it has: nothing to rename.
-			} else if (LevelFileTaken(path, level->levelfile)) {
-				ShowMessage("Level name " + path.substr(path.find_last_of('/') + 1) + " refused : that level exists",
-				            64.0);
-			} else if (level->Rename(path) && pDebugDisplay) {
-				// A failed rename leaves its reason on the screen.
-				pDebugDisplay->counter = 0.0;
-			}
-		}
-	}
+	ApplyName();
 
 	// The press that left the screen is taken with it.
 	cursor->ReleaseButtons();
@@ -339,4 +366,47 @@ void EditorShowSettings()
 	CameraY = saved_camera_y;
 	EditorEnabled = saved_editor;
 	list->DeleteAll();
+}
+
+// The rename comes last: the file it writes holds every edit of the screen.
+// A name without ".txt" gets it, as a new level's does; the name of another
+// level's file is refused, and nothing is written or deleted.
+void cLevelSettingsScreen::ApplyName()
+{
+	cDialog* name_box = list->Get(index[BOX_NAME]);
+	if (!name_box || !name_box->IsChanged()) {
+		return;
+	}
+	const std::string name = name_box->GetText(true);
+	if (name == first_name) {
+		return;
+	}
+	std::string why;
+	const std::string path = IsPlainLevelName(name, &why) ? NewLevelPath(name) : std::string();
+	if (path.empty()) {
+		ShowMessage("Level name " + name + " refused : " + why, 64.0);
+	} else if (path == level->levelfile) {
+		// The name it has: nothing to rename.
+	} else if (LevelFileTaken(path, level->levelfile)) {
+		ShowMessage("Level name " + path.substr(path.find_last_of('/') + 1) + " refused : that level exists", 64.0);
+	} else if (level->Rename(path) && pDebugDisplay) {
+		// A failed rename leaves its reason on the screen.
+		pDebugDisplay->counter = 0.0;
+	}
+}
+
+void cLevelSettingsScreen::FreeSprites()
+{
+	FreeImageOf(image_preview);
+	FreeImageOf(type_preview);
+	for (cSprite* label : labels) {
+		FreeImageOf(label);
+		delete label;
+	}
+	labels.clear();
+	back = nullptr;
+	delete image_preview;
+	delete type_preview;
+	delete title;
+	image_preview = type_preview = title = nullptr;
 }

@@ -6,6 +6,8 @@
 
 #include "core/sprite.h"
 
+class cEditorItem;
+
 class cMouseCursor : public cSprite {
 public:
 	cMouseCursor(double x = 0.0, double y = 0.0);
@@ -80,6 +82,22 @@ public:
 	SDL_Rect readout_rect = {0, 0, 0, 0};
 
 private:
+	// The three picks CollisionCheck makes, in its order. The editor's
+	// elements answer as CollisionCheck does (0 picked, 1 taken with
+	// nothing to pick), or -1 where none lies; the others answer whether
+	// they picked.
+	int PickEditorElement(const SDL_Rect& point);
+	bool PickEditorEntry(const SDL_Rect& point, bool on_bar);
+	bool PickValueBox(double x, double y);
+	bool PickLevelObject(const SDL_Rect& point);
+	// EditorUpdate's work on the pick: false when it ends the frame's work
+	// (a command ran, or a copy could not be placed). name gets the name
+	// the pointer shows.
+	bool UsePick(std::string* name);
+	bool UseBarItem(cEditorItem* item, std::string* name);
+	bool UseMenuEntry(int index, std::string* name);
+	// The grab point and position readout of the selected level object.
+	void TrackSelected(int kind);
 	void DrawReadout();
 	std::string readout_shown;
 	SDL_Surface* readout_image = nullptr;

@@ -126,6 +126,7 @@ void cMouseCursor::ForgetStaleObjects()
 
 int cMouseCursor::CollisionCheck(double x, double y)
 {
+	// The camera drag owns the pointer: nothing is picked.
 	if (camera_drag) {
 		ResetCollision();
 		return 1;
@@ -136,93 +137,137 @@ int cMouseCursor::CollisionCheck(double x, double y)
 	point.w = point.h = 1;
 	select_rect.x = select_rect.y = 0;
 	select_rect.w = select_rect.h = 0;
-	const int cam_x = static_cast<int>(CameraX);
-	const int cam_y = static_cast<int>(CameraY);
-	cLevelEditor* editor = pLevelEditor;
 
-	if (EditorEnabled && editor) {
-		// While the bar is out or sliding, its whole place is the bar's: the
-		// panel and its entries beneath it are out of reach there.
-		const bool on_bar = !editor->items.empty() && editor->bar_rect.y < ScreenH() - 10 &&
-		                    Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point);
-		if (!selected_object) {
-			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
-				for (size_t i = 0; i < editor->items.size(); ++i) {
-					cEditorItem* item = editor->items[i];
-					if (!item->visible || !Holds(Shifted(item->rect, cam_x, cam_y), &point)) {
-						continue;
-					}
-					collision_kind = COLLIDE_EDITOR_ITEM;
-					collision_index = static_cast<int>(i);
-					select_rect = item->rect;
-					editor->bar_timer = 96.0;
-					return 0;
-				}
-			}
-			if (editor->menu_width == 150.0) {
-				for (size_t i = 0; i < editor->menu_entries.size(); ++i) {
-					cEditorMenuEntry* entry = editor->menu_entries[i];
-					SDL_Rect test;
-					test.x = RectCoord(editor->menu_rect.x + 15);
-					test.y = entry->rect.y;
-					test.w = static_cast<Uint16>(editor->menu_rect.w > 22 ? editor->menu_rect.w - 22 : 0);
-					test.h = entry->rect.h;
-					if (!on_bar && Holds(Shifted(test, cam_x, cam_y), &point)) {
-						collision_kind = COLLIDE_EDITOR_MENU;
-						collision_index = static_cast<int>(i);
-						select_rect = test;
-						if (entry->state == MENUSTATE_NORMAL) {
-							entry->state = MENUSTATE_HOVER;
-						}
-						editor->menu_timer = 96.0;
-						return 0;
-					}
-					if (entry->state == MENUSTATE_HOVER) {
-						entry->state = MENUSTATE_NORMAL;
-					}
-				}
-			}
-		}
-		if (!on_bar && Holds(Shifted(editor->menu_rect, cam_x, cam_y), &point)) {
-			collision_kind = COLLIDE_NONE;
-			collision_index = 0;
-			editor->menu_timer = 96.0;
-			return 1;
-		}
-		if (!editor->items.empty()) {
-			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
-				cObjectScroller* arrows[2] = {editor->scroller_left, editor->scroller_right};
-				for (int i = 0; i < 2; ++i) {
-					if (!arrows[i] || !Holds(Shifted(arrows[i]->rect, cam_x, cam_y), &point)) {
-						continue;
-					}
-					collision_kind = COLLIDE_SCROLLER;
-					collision_direction = i;
-					collision_index = 0;
-					select_rect = arrows[i]->rect;
-					editor->bar_timer = 96.0;
-					return 0;
-				}
-			}
-			if (Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point)) {
-				collision_kind = COLLIDE_NONE;
-				collision_index = 0;
-				editor->bar_timer = 96.0;
-				return 1;
-			}
+	// The editor's own elements lie on top of everything, then the value
+	// boxes, then the level's objects.
+	if (EditorEnabled && pLevelEditor) {
+		const int editor_pick = PickEditorElement(point);
+		if (editor_pick >= 0) {
+			return editor_pick;
 		}
 	}
+	if (PickValueBox(x, y) || PickLevelObject(point)) {
+		return 0;
+	}
+	ResetCollision();
+	return 1;
+}
 
-	if (pDialogList) {
-		const int box = pDialogList->IndexAtPoint(static_cast<int>(x), static_cast<int>(y));
-		if (box >= 0) {
-			collision_kind = COLLIDE_DIALOG;
-			collision_index = box;
+int cMouseCursor::PickEditorElement(const SDL_Rect& point)
+{
+	cLevelEditor* editor = pLevelEditor;
+	const int cam_x = static_cast<int>(CameraX);
+	const int cam_y = static_cast<int>(CameraY);
+	// While the bar is out or sliding, its whole place is the bar's: the
+	// panel and its entries beneath it are out of reach there.
+	const bool on_bar = !editor->items.empty() && editor->bar_rect.y < ScreenH() - 10 &&
+	                    Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point);
+	// While an object is selected, the bar's items and the panel's entries
+	// are not picked.
+	if (!selected_object && PickEditorEntry(point, on_bar)) {
+		return 0;
+	}
+	// The rest of the panel keeps the pointer from the level beneath it.
+	if (!on_bar && Holds(Shifted(editor->menu_rect, cam_x, cam_y), &point)) {
+		collision_kind = COLLIDE_NONE;
+		collision_index = 0;
+		editor->menu_timer = 96.0;
+		return 1;
+	}
+	if (editor->items.empty()) {
+		return -1;
+	}
+	// The bar's arrows while it is all the way out, then its empty place.
+	if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+		cObjectScroller* arrows[2] = {editor->scroller_left, editor->scroller_right};
+		for (int i = 0; i < 2; ++i) {
+			if (!arrows[i] || !Holds(Shifted(arrows[i]->rect, cam_x, cam_y), &point)) {
+				continue;
+			}
+			collision_kind = COLLIDE_SCROLLER;
+			collision_direction = i;
+			collision_index = 0;
+			select_rect = arrows[i]->rect;
+			editor->bar_timer = 96.0;
 			return 0;
 		}
 	}
+	if (Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point)) {
+		collision_kind = COLLIDE_NONE;
+		collision_index = 0;
+		editor->bar_timer = 96.0;
+		return 1;
+	}
+	return -1;
+}
 
-	// Level objects: the one added last lies on top.
+bool cMouseCursor::PickEditorEntry(const SDL_Rect& point, bool on_bar)
+{
+	cLevelEditor* editor = pLevelEditor;
+	const int cam_x = static_cast<int>(CameraX);
+	const int cam_y = static_cast<int>(CameraY);
+	// The bar's items, while the bar is all the way out.
+	if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+		for (size_t i = 0; i < editor->items.size(); ++i) {
+			cEditorItem* item = editor->items[i];
+			if (!item->visible || !Holds(Shifted(item->rect, cam_x, cam_y), &point)) {
+				continue;
+			}
+			collision_kind = COLLIDE_EDITOR_ITEM;
+			collision_index = static_cast<int>(i);
+			select_rect = item->rect;
+			editor->bar_timer = 96.0;
+			return true;
+		}
+	}
+	if (editor->menu_width != 150.0) {
+		return false;
+	}
+	// The panel's entries, while it is all the way open; an entry the
+	// pointer left loses its hover.
+	for (size_t i = 0; i < editor->menu_entries.size(); ++i) {
+		cEditorMenuEntry* entry = editor->menu_entries[i];
+		SDL_Rect test;
+		test.x = RectCoord(editor->menu_rect.x + 15);
+		test.y = entry->rect.y;
+		test.w = static_cast<Uint16>(editor->menu_rect.w > 22 ? editor->menu_rect.w - 22 : 0);
+		test.h = entry->rect.h;
+		if (!on_bar && Holds(Shifted(test, cam_x, cam_y), &point)) {
+			collision_kind = COLLIDE_EDITOR_MENU;
+			collision_index = static_cast<int>(i);
+			select_rect = test;
+			if (entry->state == MENUSTATE_NORMAL) {
+				entry->state = MENUSTATE_HOVER;
+			}
+			editor->menu_timer = 96.0;
+			return true;
+		}
+		if (entry->state == MENUSTATE_HOVER) {
+			entry->state = MENUSTATE_NORMAL;
+		}
+	}
+	return false;
+}
+
+bool cMouseCursor::PickValueBox(double x, double y)
+{
+	if (!pDialogList) {
+		return false;
+	}
+	const int box = pDialogList->IndexAtPoint(static_cast<int>(x), static_cast<int>(y));
+	if (box < 0) {
+		return false;
+	}
+	collision_kind = COLLIDE_DIALOG;
+	collision_index = box;
+	return true;
+}
+
+bool cMouseCursor::PickLevelObject(const SDL_Rect& point)
+{
+	// Enemy stoppers, level exits and jumping piranhas first, then the
+	// massive objects, then the other active objects and enemies; in each
+	// array the one added last lies on top.
 	struct Pass {
 		ObjectList* list;
 		int kind;
@@ -256,26 +301,25 @@ int cMouseCursor::CollisionCheck(double x, double y)
 			if (Holds(obj->rect, &point)) {
 				collision_kind = pass.kind;
 				collision_index = static_cast<int>(i - 1);
-				return 0;
+				return true;
 			}
 		}
 	}
+	// Then the hero (not while invincible), then the passive objects.
 	if (pPlayer && pPlayer->invincible <= 0.0 && Holds(pPlayer->rect, &point)) {
 		collision_kind = COLLIDE_PLAYER;
 		collision_index = 0;
-		return 0;
+		return true;
 	}
 	for (size_t i = PassiveObjects.size(); i > 0; --i) {
 		const cSprite* obj = PassiveObjects[i - 1];
 		if (obj && Holds(obj->rect, &point)) {
 			collision_kind = COLLIDE_PASSIVE;
 			collision_index = static_cast<int>(i - 1);
-			return 0;
+			return true;
 		}
 	}
-
-	ResetCollision();
-	return 1;
+	return false;
 }
 
 std::string cMouseCursor::HoverName() const
@@ -321,6 +365,8 @@ void cMouseCursor::EditorUpdate()
 {
 	readout.clear();
 	ForgetStaleObjects();
+	// Nothing under the pointer: a selection that is not being dragged is let
+	// go of, and over nothing at all the grab point too.
 	if (CollisionCheck(posx, posy) == 1) {
 		if (!left_pressed) {
 			selected_object = nullptr;
@@ -331,12 +377,31 @@ void cMouseCursor::EditorUpdate()
 		return;
 	}
 
+	// What lies under the pointer takes the buttons and gives its name; a
+	// command run, or a copy that failed, ends the frame's work there.
+	const int kind = collision_kind;
 	std::string name;
+	if (!UsePick(&name)) {
+		return;
+	}
+	if (kind >= COLLIDE_MASSIVE && kind <= COLLIDE_PASSIVE && selected_object) {
+		TrackSelected(kind);
+	}
+
+	// The name of what lies under the pointer, unless a message is showing.
+	if (pDebugDisplay && pDebugDisplay->counter <= 0.0) {
+		pDebugDisplay->text = name;
+		pDebugDisplay->counter = 1.0;
+	}
+}
+
+bool cMouseCursor::UsePick(std::string* name)
+{
 	cLevelEditor* editor = pLevelEditor;
 	const int kind = collision_kind;
 	const int index = collision_index;
-
 	if (kind >= COLLIDE_MASSIVE && kind <= COLLIDE_PASSIVE) {
+		// A level object is selected, unless another one is being dragged.
 		if (!(left_pressed && selected_object)) {
 			cSprite* picked = kind == COLLIDE_PLAYER ? static_cast<cSprite*>(pPlayer) : ObjectAt(*ListOfKind(kind), index);
 			if (picked) {
@@ -344,60 +409,16 @@ void cMouseCursor::EditorUpdate()
 				held_generation = LevelGeneration;
 			}
 		}
-		name = HoverName();
+		*name = HoverName();
 	} else if (kind == COLLIDE_EDITOR_ITEM && editor && index >= 0 &&
 	           static_cast<size_t>(index) < editor->items.size()) {
-		cEditorItem* item = editor->items[static_cast<size_t>(index)];
-		if (!left_pressed) {
-			name = item->label;
-		}
-		if (!selected_object && left_pressed) {
-			cSprite* copy = CopySprite(item->template_object, posx, posy);
-			if (!copy) {
-				printf("Sprite copying Error\n");
-				return;
-			}
-			if (!AddToItsArray(copy)) {
-				printf("MouseCursor CopyObject unknown Array : %d\n", copy->array);
-				delete copy;
-				return;
-			}
-			grab_x = copy->rect.w / 2;
-			grab_y = copy->rect.h / 2;
-			copy->SetPos(posx, posy);
-			KeepInsideLevel(copy);
-			selected_object = copy;
-			held_generation = LevelGeneration;
-		} else if (selected_object && !left_pressed) {
-			selected_object = nullptr;
-		}
+		return UseBarItem(editor->items[static_cast<size_t>(index)], name);
 	} else if (kind == COLLIDE_EDITOR_MENU && editor && index >= 0 &&
 	           static_cast<size_t>(index) < editor->menu_entries.size()) {
-		cEditorMenuEntry* entry = editor->menu_entries[static_cast<size_t>(index)];
-		if (!left_pressed) {
-			name = entry->name;
-		}
-		if (!selected_object && left_pressed) {
-			if (entry->link == MENULINK_FUNCTION) {
-				EditorCallback callback = entry->callback;
-				left_pressed = false;
-				if (callback) {
-					// The command may rebuild the panel or unload the level:
-					// nothing of the entry is read after it.
-					callback();
-					// What it opened (a screen, a text box, the map) took the
-					// presses made in it, the one that left it too.
-					ReleaseButtons();
-				}
-				return;
-			}
-			editor->LoadDefaultMenu(entry->link);
-			editor->SetActiveMenu(index);
-		} else if (selected_object) {
-			selected_object = nullptr;
-		}
+		return UseMenuEntry(index, name);
 	} else if (kind == COLLIDE_SCROLLER && editor) {
-		name = "Object Scroller";
+		// An arrow of the bar, pressed while the button is.
+		*name = "Object Scroller";
 		if (!selected_object && left_pressed) {
 			cObjectScroller* arrow = collision_direction == 0 ? editor->scroller_left : editor->scroller_right;
 			if (arrow) {
@@ -407,37 +428,101 @@ void cMouseCursor::EditorUpdate()
 			selected_object = nullptr;
 		}
 	} else if (kind == COLLIDE_DIALOG && pDialogList) {
+		// A value box, edited on a press.
 		cDialog* box = pDialogList->Get(index);
 		if (box) {
-			name = box->identifier;
+			*name = box->identifier;
 			if (left_pressed) {
 				box->Edit();
 				ReleaseButtons();
 			}
 		}
 	}
+	return true;
+}
 
-	if (kind >= COLLIDE_MASSIVE && kind <= COLLIDE_PASSIVE && selected_object) {
-		cSprite* obj = selected_object;
-		if (!left_pressed) {
-			if (kind == COLLIDE_ENEMY || kind == COLLIDE_PLAYER) {
-				grab_x = static_cast<int>(posx - obj->start_posx);
-				grab_y = static_cast<int>(posy - obj->start_posy);
-			} else {
-				grab_x = static_cast<int>(posx - obj->posx);
-				grab_y = static_cast<int>(posy - obj->posy);
-			}
+bool cMouseCursor::UseBarItem(cEditorItem* item, std::string* name)
+{
+	if (!left_pressed) {
+		*name = item->label;
+	}
+	if (selected_object && !left_pressed) {
+		selected_object = nullptr;
+	}
+	if (selected_object || !left_pressed) {
+		return true;
+	}
+	// A press places a copy of the item at the pointer, held by its middle.
+	cSprite* copy = CopySprite(item->template_object, posx, posy);
+	if (!copy) {
+		printf("Sprite copying Error\n");
+		return false;
+	}
+	if (!AddToItsArray(copy)) {
+		printf("MouseCursor CopyObject unknown Array : %d\n", copy->array);
+		delete copy;
+		return false;
+	}
+	grab_x = copy->rect.w / 2;
+	grab_y = copy->rect.h / 2;
+	copy->SetPos(posx, posy);
+	KeepInsideLevel(copy);
+	selected_object = copy;
+	held_generation = LevelGeneration;
+	return true;
+}
+
+bool cMouseCursor::UseMenuEntry(int index, std::string* name)
+{
+	cLevelEditor* editor = pLevelEditor;
+	cEditorMenuEntry* entry = editor->menu_entries[static_cast<size_t>(index)];
+	if (!left_pressed) {
+		*name = entry->name;
+	}
+	if (selected_object) {
+		selected_object = nullptr;
+		return true;
+	}
+	if (!left_pressed) {
+		return true;
+	}
+	// A press runs the entry's command, or opens the menu it links to.
+	if (entry->link == MENULINK_FUNCTION) {
+		EditorCallback callback = entry->callback;
+		left_pressed = false;
+		if (callback) {
+			// The command may rebuild the panel or unload the level:
+			// nothing of the entry is read after it.
+			callback();
+			// What it opened (a screen, a text box, the map) took the
+			// presses made in it, the one that left it too.
+			ReleaseButtons();
 		}
-		// Drawn with the pointer, in front of the panel and the bar.
-		char text[64];
-		snprintf(text, sizeof(text), "X : %d  Y : %d", static_cast<int>(obj->posx), static_cast<int>(obj->posy));
-		readout = text;
+		return false;
 	}
+	editor->LoadDefaultMenu(entry->link);
+	editor->SetActiveMenu(index);
+	return true;
+}
 
-	if (pDebugDisplay && pDebugDisplay->counter <= 0.0) {
-		pDebugDisplay->text = name;
-		pDebugDisplay->counter = 1.0;
+void cMouseCursor::TrackSelected(int kind)
+{
+	cSprite* obj = selected_object;
+	// Before a drag the grab point follows the pointer: from the start
+	// position for the hero and enemies, from the current one otherwise.
+	if (!left_pressed) {
+		if (kind == COLLIDE_ENEMY || kind == COLLIDE_PLAYER) {
+			grab_x = static_cast<int>(posx - obj->start_posx);
+			grab_y = static_cast<int>(posy - obj->start_posy);
+		} else {
+			grab_x = static_cast<int>(posx - obj->posx);
+			grab_y = static_cast<int>(posy - obj->posy);
+		}
 	}
+	// Drawn with the pointer, in front of the panel and the bar.
+	char text[64];
+	snprintf(text, sizeof(text), "X : %d  Y : %d", static_cast<int>(obj->posx), static_cast<int>(obj->posy));
+	readout = text;
 }
 
 void cMouseCursor::UpdateSelected()

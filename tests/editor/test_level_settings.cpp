@@ -184,6 +184,38 @@ TEST_F(SettingsTest, LeavingWithoutEditsChangesNothing)
 	EXPECT_EQ(ReadFile("data/levels/meadow.txt"), kLevel);
 }
 
+// The screen's steps one by one: what Build sets up, a frame and its events
+// in between, and what Apply puts back.
+TEST_F(SettingsTest, TheScreenRunsStepByStep)
+{
+	cLevelSettingsScreen screen(pLevel, cursor, pDialogList);
+	screen.Build();
+	ASSERT_EQ(pDialogList->Count(), static_cast<unsigned int>(cLevelSettingsScreen::kBoxCount));
+	EXPECT_EQ(pDialogList->Get(pDialogList->FindIndex("Level Music"))->GetText(false), "land/land_1.ogg");
+	EXPECT_EQ(pDialogList->Get(pDialogList->FindIndex("background 1 Green"))->GetText(false), "20");
+	EXPECT_EQ(CameraX, 0.0);
+	EXPECT_EQ(CameraY, 0.0);
+	EXPECT_EQ(EditorEnabled, 0);
+
+	screen.Frame();
+	screen.Events();
+	EXPECT_FALSE(screen.leave);
+	PointAt(L::labels[6].x + 5, L::labels[6].y + 5);
+	PushMouseButton(SDL_BUTTON_LEFT, true);
+	screen.Frame();
+	screen.Events();
+	EXPECT_TRUE(screen.leave);
+
+	screen.Apply();
+	EXPECT_EQ(pLevel->music, "data/music/land/land_1.ogg");
+	EXPECT_EQ(pLevel->background->color_1.green, 20);
+	EXPECT_EQ(pDialogList->Count(), 0u);
+	EXPECT_EQ(CameraX, 300.0);
+	EXPECT_EQ(CameraY, -20.0);
+	EXPECT_EQ(EditorEnabled, 1);
+	EXPECT_FALSE(cursor->left_pressed);
+}
+
 TEST_F(SettingsTest, AColourBoxStopsAt255)
 {
 	EditBox(2, {SDLK_PAGEUP, SDLK_PAGEUP, SDLK_PLUS});
