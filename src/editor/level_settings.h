@@ -59,8 +59,8 @@ public:
 	void Build();
 	// Draws the screen with its previews and answers the pointer over it.
 	void Frame();
-	// Takes the frame's events: a click on "Back", the pad's menu button or
-	// the window closing leaves the screen.
+	// Takes the frame's events: a click on "Back", the pad's back button
+	// (Escape standing in for it) or the window closing leaves the screen.
 	void Events();
 	void Apply();
 	bool leave = false;

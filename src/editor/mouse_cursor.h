@@ -87,6 +87,7 @@ private:
 	// nothing to pick), or -1 where none lies; the others answer whether
 	// they picked.
 	int PickEditorElement(const SDL_Rect& point);
+	// Of the editor's elements, the bar's items and the panel's entries.
 	bool PickEditorEntry(const SDL_Rect& point, bool on_bar);
 	bool PickValueBox(double x, double y);
 	bool PickLevelObject(const SDL_Rect& point);
