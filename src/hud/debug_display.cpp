@@ -257,16 +257,30 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 	// long for it is cut there.
 	const SDL_Rect column = {RectCoord(box_x1), RectCoord(box_y1),
 	                         static_cast<Uint16>(std::max(0, frame_x + 3 - HUD_GAP - box_x1)), panel_box.h};
-	int x = box_x1 + kPanelPad;
-	int y = box_y1 + kPanelPad;
-	char line[128];
+	DrawPanelColumn(levelfile, box_x1 + kPanelPad, box_y1 + kPanelPad, column);
+	DrawKindFrame(frame_x, box_y1 + kPanelPad);
 
-	snprintf(line, sizeof(line), "Player Pos X %d ,Y %d", ToInt(pPlayer->posx), ToInt(pPlayer->posy));
-	SDL_Surface* white = RenderHudText(FontSmall, line, ColorWhite);
-	SDL_Surface* black = RenderHudText(FontSmall, line, ColorBlack);
-	DrawPanelLine(white, black, x, y, &column);
+	// Above the HUD's first row, in the top left corner.
+	char line[128];
+	snprintf(line, sizeof(line), "FPS : %d", ToInt(Framerate.Fps));
+	int fps_y = 5;
+	DrawPassingLine(line, 15, fps_y, nullptr);
+}
+
+void cDebugDisplay::DrawPassingLine(const char* line_text, int x, int& y, const SDL_Rect* clip)
+{
+	SDL_Surface* white = RenderHudText(FontSmall, line_text, ColorWhite);
+	SDL_Surface* black = RenderHudText(FontSmall, line_text, ColorBlack);
+	DrawPanelLine(white, black, x, y, clip);
 	ReplaceSurface(white, nullptr);
 	ReplaceSurface(black, nullptr);
+}
+
+void cDebugDisplay::DrawPanelColumn(const std::string& levelfile, int x, int y, const SDL_Rect& column)
+{
+	char line[128];
+	snprintf(line, sizeof(line), "Player Pos X %d ,Y %d", ToInt(pPlayer->posx), ToInt(pPlayer->posy));
+	DrawPassingLine(line, x, y, &column);
 
 	if (levelfile != last_levelfile) {
 		last_levelfile = levelfile;
@@ -294,9 +308,10 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 		snprintf(line, sizeof(line), a.format, static_cast<int>(a.list.size()));
 		DrawKeptLine(a.line, line, x, y, &column);
 	}
+}
 
-	x = frame_x;
-	y = box_y1 + kPanelPad;
+void cDebugDisplay::DrawKindFrame(int x, int y)
+{
 	FillLine(x + 3, y, 135, 1, ColorWhiteMapped);
 	FillLine(x + 3, y + 95, 135, 1, ColorWhiteMapped);
 	FillLine(x + 3, y, 1, 96, ColorWhiteMapped);
@@ -308,44 +323,37 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 	x += 10;
 	y += 5;
 
-	if (!ActiveObjects.empty()) {
-		int halfmassive = 0, cloud = 0, goldbox = 0, bonusbox = 0;
-		for (const cSprite* obj : ActiveObjects) {
-			if (!obj) {
-				continue;
-			}
-			if (obj->halfmassive && obj->type == TYPE_HALFMASSIVE) {
-				++halfmassive;
-			} else if (obj->type == TYPE_CLOUD) {
-				++cloud;
-			} else if (obj->type == TYPE_GOLDBOX) {
-				++goldbox;
-			} else if (obj->type == TYPE_BONUSBOX_AUTO || obj->type == TYPE_BONUSBOX_LIFE) {
-				++bonusbox;
-			}
+	if (ActiveObjects.empty()) {
+		return;
+	}
+	int halfmassive = 0, cloud = 0, goldbox = 0, bonusbox = 0;
+	for (const cSprite* obj : ActiveObjects) {
+		if (!obj) {
+			continue;
 		}
-		snprintf(line, sizeof(line), "HalfMassive : %d", halfmassive);
-		DrawKeptLine(PANEL_HALFMASSIVE, line, x, y, &inside);
-		snprintf(line, sizeof(line), "Cloud : %d", cloud);
-		DrawKeptLine(PANEL_CLOUD, line, x, y, &inside);
-		snprintf(line, sizeof(line), "Goldbox : %d", goldbox);
-		DrawKeptLine(PANEL_GOLDBOX, line, x, y, &inside);
-		snprintf(line, sizeof(line), "Bonusbox : %d", bonusbox);
-		DrawKeptLine(PANEL_BONUSBOX, line, x, y, &inside);
-
-		const int counted = halfmassive + cloud + goldbox + bonusbox;
-		if (counted > 0) {
-			snprintf(line, sizeof(line), "Other : %d", static_cast<int>(ActiveObjects.size()) - counted);
-			DrawKeptLine(PANEL_OTHER, line, x, y, &inside);
+		if (obj->halfmassive && obj->type == TYPE_HALFMASSIVE) {
+			++halfmassive;
+		} else if (obj->type == TYPE_CLOUD) {
+			++cloud;
+		} else if (obj->type == TYPE_GOLDBOX) {
+			++goldbox;
+		} else if (obj->type == TYPE_BONUSBOX_AUTO || obj->type == TYPE_BONUSBOX_LIFE) {
+			++bonusbox;
 		}
 	}
+	char line[128];
+	snprintf(line, sizeof(line), "HalfMassive : %d", halfmassive);
+	DrawKeptLine(PANEL_HALFMASSIVE, line, x, y, &inside);
+	snprintf(line, sizeof(line), "Cloud : %d", cloud);
+	DrawKeptLine(PANEL_CLOUD, line, x, y, &inside);
+	snprintf(line, sizeof(line), "Goldbox : %d", goldbox);
+	DrawKeptLine(PANEL_GOLDBOX, line, x, y, &inside);
+	snprintf(line, sizeof(line), "Bonusbox : %d", bonusbox);
+	DrawKeptLine(PANEL_BONUSBOX, line, x, y, &inside);
 
-	// Above the HUD's first row, in the top left corner.
-	snprintf(line, sizeof(line), "FPS : %d", ToInt(Framerate.Fps));
-	white = RenderHudText(FontSmall, line, ColorWhite);
-	black = RenderHudText(FontSmall, line, ColorBlack);
-	int fps_y = 5;
-	DrawPanelLine(white, black, 15, fps_y, nullptr);
-	ReplaceSurface(white, nullptr);
-	ReplaceSurface(black, nullptr);
+	const int counted = halfmassive + cloud + goldbox + bonusbox;
+	if (counted > 0) {
+		snprintf(line, sizeof(line), "Other : %d", static_cast<int>(ActiveObjects.size()) - counted);
+		DrawKeptLine(PANEL_OTHER, line, x, y, &inside);
+	}
 }

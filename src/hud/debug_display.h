@@ -64,6 +64,13 @@ private:
 	void DrawPanelLine(SDL_Surface* white, SDL_Surface* black, int x, int& y, const SDL_Rect* clip);
 	// Renders a kept line again, then draws it.
 	void DrawKeptLine(int line, const char* line_text, int x, int& y, const SDL_Rect* clip);
+	// Renders a line that changes every frame, draws it and frees it.
+	void DrawPassingLine(const char* line_text, int x, int& y, const SDL_Rect* clip);
+	// The left column from (x, y): the hero's position, the level and the
+	// arrays' sizes.
+	void DrawPanelColumn(const std::string& levelfile, int x, int y, const SDL_Rect& column);
+	// The kind frame from its corner at (x, y) and the active objects' kinds in it.
+	void DrawKindFrame(int x, int y);
 };
 
 extern cDebugDisplay* pDebugDisplay;

@@ -398,6 +398,154 @@ template <class Fn> static void EachObject(ObjectList& list, Fn fn)
 	}
 }
 
+namespace {
+
+// The passes of a level frame over the object arrays, in their order. An
+// update pass updates what each pass holds; the drawing modes draw it.
+struct cDrawPasses {
+	bool update;
+	bool editor;
+	bool drawing;
+
+	explicit cDrawPasses(int mode)
+		: update(mode == LEVELDRAW_UPDATE), editor(mode == LEVELDRAW_EDITOR),
+		  drawing(mode == LEVELDRAW_NORMAL || mode == LEVELDRAW_EDITOR || mode == LEVELDRAW_OBJECTS)
+	{
+	}
+
+	bool Shown(const cSprite* obj) const { return obj->visible || editor; }
+
+	// Clouds, gold pieces, moons, exits and stoppers near the hero.
+	void NearActiveObjects() const
+	{
+		EachObject(ActiveObjects, [&](cSprite* obj) {
+			if (!IsNear(obj) || IsBoxOrPowerUp(obj->type)) {
+				return;
+			}
+			if (update) {
+				obj->Update();
+			} else if (drawing && Shown(obj) && obj->type != TYPE_GOLDPIECE && obj->type != TYPE_MOON &&
+			           obj->type != TYPE_LEVELEXIT && obj->type != TYPE_ENEMYSTOPPER) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// Passive or massive tiles.
+	void Tiles(ObjectList& list) const
+	{
+		EachObject(list, [&](cSprite* obj) {
+			if (update || drawing) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// Bullets.
+	void Bullets() const
+	{
+		EachObject(EnemyObjects, [&](cSprite* obj) {
+			if (obj->type != TYPE_DARTLE) {
+				return;
+			}
+			if (update) {
+				obj->Update();
+			} else if (drawing) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// Halfmassive tiles, near or not.
+	void HalfmassiveTiles() const
+	{
+		EachObject(ActiveObjects, [&](cSprite* obj) {
+			if (obj->type != TYPE_HALFMASSIVE) {
+				return;
+			}
+			if (update) {
+				obj->Update();
+			} else if (drawing && Shown(obj)) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// Boxes and power-ups near the hero (and, when only drawing, gold and moons).
+	void NearBoxesAndPowerUps() const
+	{
+		EachObject(ActiveObjects, [&](cSprite* obj) {
+			if (!IsNear(obj)) {
+				return;
+			}
+			const int t = obj->type;
+			if (update) {
+				if (t != TYPE_HALFMASSIVE && IsBoxOrPowerUp(t)) {
+					obj->Update();
+				}
+				return;
+			}
+			if (!drawing || !Shown(obj)) {
+				return;
+			}
+			const bool always = t == TYPE_GOLDPIECE || t == TYPE_MOON || t == TYPE_GOLDBOX ||
+			                    t == TYPE_BONUSBOX_AUTO || t == TYPE_SPINBOX || t == TYPE_BONUSBOX_LIFE;
+			const bool item = t == TYPE_FIREPLANT || t == TYPE_MUSHROOM_RED || t == TYPE_MUSHROOM_GREEN;
+			if (always || (item && !editor)) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// Jumping piranhas (drawn before the massive tiles that hide their pipes).
+	void JumpingPiranhas() const
+	{
+		EachObject(EnemyObjects, [&](cSprite* obj) {
+			if (update) {
+				if (obj->type == TYPE_JPIRANHA) {
+					obj->Update();
+				}
+			} else if (editor) {
+				if (obj->type != TYPE_JPIRANHA && obj->type != TYPE_DARTLE) {
+					obj->Draw(Screen);
+				}
+			} else if (drawing) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// The other enemies.
+	void OtherEnemies() const
+	{
+		EachObject(EnemyObjects, [&](cSprite* obj) {
+			const bool plant_or_bullet = obj->type == TYPE_JPIRANHA || obj->type == TYPE_DARTLE;
+			if (update) {
+				if (!plant_or_bullet) {
+					obj->Update();
+				}
+			} else if (editor && plant_or_bullet) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+
+	// The editor's markers of stoppers and exits.
+	void StopperAndExitMarkers() const
+	{
+		if (!drawing) {
+			return;
+		}
+		EachObject(ActiveObjects, [&](cSprite* obj) {
+			if ((obj->type == TYPE_ENEMYSTOPPER || obj->type == TYPE_LEVELEXIT) && Shown(obj)) {
+				obj->Draw(Screen);
+			}
+		});
+	}
+};
+
+}  // namespace
+
 void cLevel::Draw(int mode)
 {
 	if (EditorEnabled) {
@@ -413,119 +561,23 @@ void cLevel::Draw(int mode)
 		return;
 	}
 
-	const bool update = mode == LEVELDRAW_UPDATE;
+	const cDrawPasses passes(mode);
 	// The objects' updates test their collisions through the index.
-	const cCollisionIndexScope index_scope(update);
-	const bool editor = mode == LEVELDRAW_EDITOR;
-	const bool drawing = mode == LEVELDRAW_NORMAL || editor || mode == LEVELDRAW_OBJECTS;
-	auto shown = [editor](const cSprite* obj) { return obj->visible || editor; };
-
-	// 1: clouds, gold pieces, moons, exits and stoppers near the hero.
-	EachObject(ActiveObjects, [&](cSprite* obj) {
-		if (!IsNear(obj) || IsBoxOrPowerUp(obj->type)) {
-			return;
-		}
-		if (update) {
-			obj->Update();
-		} else if (drawing && shown(obj) && obj->type != TYPE_GOLDPIECE && obj->type != TYPE_MOON &&
-		           obj->type != TYPE_LEVELEXIT && obj->type != TYPE_ENEMYSTOPPER) {
-			obj->Draw(Screen);
-		}
-	});
-	// 2: passive tiles.
-	EachObject(PassiveObjects, [&](cSprite* obj) {
-		if (update || drawing) {
-			obj->Draw(Screen);
-		}
-	});
-	// 3: bullets.
-	EachObject(EnemyObjects, [&](cSprite* obj) {
-		if (obj->type != TYPE_DARTLE) {
-			return;
-		}
-		if (update) {
-			obj->Update();
-		} else if (drawing) {
-			obj->Draw(Screen);
-		}
-	});
-	// 4: halfmassive tiles, near or not.
-	EachObject(ActiveObjects, [&](cSprite* obj) {
-		if (obj->type != TYPE_HALFMASSIVE) {
-			return;
-		}
-		if (update) {
-			obj->Update();
-		} else if (drawing && shown(obj)) {
-			obj->Draw(Screen);
-		}
-	});
-	// 5: boxes and power-ups near the hero (and, when only drawing, gold and moons).
-	EachObject(ActiveObjects, [&](cSprite* obj) {
-		if (!IsNear(obj)) {
-			return;
-		}
-		const int t = obj->type;
-		if (update) {
-			if (t != TYPE_HALFMASSIVE && IsBoxOrPowerUp(t)) {
-				obj->Update();
-			}
-			return;
-		}
-		if (!drawing || !shown(obj)) {
-			return;
-		}
-		const bool always = t == TYPE_GOLDPIECE || t == TYPE_MOON || t == TYPE_GOLDBOX ||
-		                    t == TYPE_BONUSBOX_AUTO || t == TYPE_SPINBOX || t == TYPE_BONUSBOX_LIFE;
-		const bool item = t == TYPE_FIREPLANT || t == TYPE_MUSHROOM_RED || t == TYPE_MUSHROOM_GREEN;
-		if (always || (item && !editor)) {
-			obj->Draw(Screen);
-		}
-	});
-	// 6: jumping piranhas (drawn before the massive tiles that hide their pipes).
-	EachObject(EnemyObjects, [&](cSprite* obj) {
-		if (update) {
-			if (obj->type == TYPE_JPIRANHA) {
-				obj->Update();
-			}
-		} else if (editor) {
-			if (obj->type != TYPE_JPIRANHA && obj->type != TYPE_DARTLE) {
-				obj->Draw(Screen);
-			}
-		} else if (drawing) {
-			obj->Draw(Screen);
-		}
-	});
-	// 7: particle animations.
+	const cCollisionIndexScope index_scope(passes.update);
+	passes.NearActiveObjects();
+	passes.Tiles(PassiveObjects);
+	passes.Bullets();
+	passes.HalfmassiveTiles();
+	passes.NearBoxesAndPowerUps();
+	passes.JumpingPiranhas();
+	// The particle animations.
 	if (pAnimationManager) {
 		pAnimationManager->Update();
 	}
-	// 8: massive tiles.
-	EachObject(MassiveObjects, [&](cSprite* obj) {
-		if (update || drawing) {
-			obj->Draw(Screen);
-		}
-	});
-	// 9: the other enemies.
-	EachObject(EnemyObjects, [&](cSprite* obj) {
-		const bool plant_or_bullet = obj->type == TYPE_JPIRANHA || obj->type == TYPE_DARTLE;
-		if (update) {
-			if (!plant_or_bullet) {
-				obj->Update();
-			}
-		} else if (editor && plant_or_bullet) {
-			obj->Draw(Screen);
-		}
-	});
-	// 10: the editor's markers of stoppers and exits.
-	if (drawing) {
-		EachObject(ActiveObjects, [&](cSprite* obj) {
-			if ((obj->type == TYPE_ENEMYSTOPPER || obj->type == TYPE_LEVELEXIT) && shown(obj)) {
-				obj->Draw(Screen);
-			}
-		});
-	}
-	// 11: the heads-up display.
+	passes.Tiles(MassiveObjects);
+	passes.OtherEnemies();
+	passes.StopperAndExitMarkers();
+	// The heads-up display.
 	if (pHudManager) {
 		pHudManager->Update();
 	}

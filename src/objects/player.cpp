@@ -79,33 +79,33 @@ cPlayer::~cPlayer()
 
 void cPlayer::Update()
 {
-	// 1: the editor shows the hero where he stands.
+	// The editor shows the hero where he stands.
 	if (EditorEnabled) {
 		Draw(Screen);
 		return;
 	}
 
-	// 2: a pending jump starts on the ground the last frame left him on.
+	// A pending jump starts on the ground the last frame left him on.
 	if (jump_request != 0.0 && onground != GROUND_NONE) {
 		Jump(17.0, 4.0, 0.06);
 	} else if (bounce) {
 		Jump(23.0, 3.2, 0.06);
 	}
 
-	// 3
+	// What he stands on, from a clean collision record.
 	ResetCollision();
 	CheckOnGround();
 	if (onground != GROUND_NONE) {
 		state = PLAYER_STAND;
 	}
-	// 4
+	// Out of a massive tile he was moved into; ducked he slides under it.
 	if (!ducked) {
 		PushOutOfMassive();
 	}
-	// 5
+	// The jump's boost and the climb.
 	UpdateJump();
 	UpdateClimbing();
-	// 6 to 8
+	// Gravity, the walk and the friction of ground, slide or air.
 	ApplyGravity();
 	UpdateWalking();
 	if (onground != GROUND_NONE) {
@@ -118,95 +118,143 @@ void cPlayer::Update()
 		ApplyAirFriction();
 	}
 
-	// 9: movement and what it ran into.
+	// The move and what it ran into.
 	const int moved = UpdatePosition();
-	if (moved != MOVE_NO_COLLISION) {
-		const cSprite* active = collision_kind == COLLIDE_ACTIVE ? ObjectAt(ActiveObjects, collision_index) : nullptr;
-		// Landing on a cloud or a halfmassive tile is noticed by the next
-		// frame's ground test alone.
-		if (!(active && active->halfmassive)) {
-			if (collision_kind != COLLIDE_ENEMY) {
-				if (moved == MOVE_BLOCKED_BOTH && !ducked) {
-					// Stuck in a corner: a weak rebound. The ground test
-					// clears the record, so nothing below finds a contact.
-					CheckOnGround();
-					vely = vely / -6.0;
-					velx = velx / -10.0;
-					jump_hold = 0.0;
-					jump_request = 0.0;
-				} else if (moved == MOVE_BLOCKED_Y && vely < 1.0 && state != PLAYER_CLIMB) {
-					// The head bump: a box hit from below answers for itself.
-					if (collision_kind == COLLIDE_MASSIVE) {
-						PlayerSound("data/sounds/tock.ogg", 2);
-					}
-					vely = vely / -6.0;
-					jump_request = 0.0;
-				}
-			}
-
-			// The touched object is told, with the hero's side of the
-			// contact. Its answer may hurt him and end the level.
-			cSprite* touched = nullptr;
-			if (collision_kind == COLLIDE_ACTIVE) {
-				touched = ObjectAt(ActiveObjects, collision_index);
-			} else if (collision_kind == COLLIDE_ENEMY) {
-				touched = ObjectAt(EnemyObjects, collision_index);
-			}
-			if (touched) {
-				const unsigned int generation = LevelGeneration;
-				touched->PlayerCollision(collision_direction);
-				if (LevelChangedSince(generation)) {
-					// The death reset the hero; this frame's level is gone.
-					return;
-				}
-			}
-
-			if (state == PLAYER_JUMP && hit_top) {
-				state = PLAYER_FALL;
-			}
-
-			const int x = Trunc(posx);
-			const int y = Trunc(posy);
-			const int w = rect.w;
-			const int h = rect.h;
-			if (collision_kind != COLLIDE_ENEMY) {
-				const int side_w = static_cast<int>(w * 0.9);
-				const int side_h = static_cast<int>(h * 0.6);
-				if (hit_right && velx > 0.0) {
-					if (!CollideCheck(x + 10, y, side_w, side_h, true)) {
-						velx = 0.0;
-					}
-				} else if (hit_left && velx < 0.0) {
-					if (!CollideCheck(x - 10, y, side_w, side_h, true)) {
-						velx = 0.0;
-					}
-				}
-				const int top_w = static_cast<int>(w * 0.6);
-				const int top_h = static_cast<int>(h * 0.9);
-				if (hit_bottom && vely > 0.0) {
-					if (!CollideCheck(x, y + 10, top_w, top_h, true)) {
-						vely = 0.0;
-					}
-				} else if (hit_top && vely < 0.0) {
-					if (!CollideCheck(x, y - 10, top_w, top_h, true)) {
-						vely = 0.0;
-					}
-				}
-			}
-			// The landing.
-			if ((state == PLAYER_JUMP || state == PLAYER_FALL || state == PLAYER_CLIMB) && hit_bottom) {
-				if (!CollideCheck(x, y + 2, static_cast<int>(w / 0.95), h, true)) {
-					state = PLAYER_STAND;
-				}
-			}
-		}
+	if (moved != MOVE_NO_COLLISION && !RespondToCollision(moved)) {
+		// The death reset the hero; this frame's level is gone.
+		return;
 	}
 
-	// 10
+	// The rectangle follows the position.
 	rect.x = RectCoord(posx);
 	rect.y = RectCoord(posy);
 
-	// 11: the walk animation.
+	AdvanceWalkAnimation();
+
+	// The picture and the camera.
+	UpdateImage();
+	UpdateCamera(false);
+
+	UpdateFireballs();
+
+	// More than 100 pixels below the view.
+	if (posy - (CameraY + 100.0) > ScreenH() - static_cast<int>(rect.h)) {
+		invincible = 0.0;
+		DownGrade();
+	}
+
+	// The invincibility runs out.
+	if (invincible > 0.0) {
+		invincible -= SF();
+		if (invincible < 0.0) {
+			invincible = 0.0;
+		}
+	}
+}
+
+// --- The collision response
+
+bool cPlayer::RespondToCollision(int moved)
+{
+	const cSprite* active = collision_kind == COLLIDE_ACTIVE ? ObjectAt(ActiveObjects, collision_index) : nullptr;
+	// Landing on a cloud or a halfmassive tile is noticed by the next
+	// frame's ground test alone.
+	if (active && active->halfmassive) {
+		return true;
+	}
+	if (collision_kind != COLLIDE_ENEMY) {
+		ReboundFromBlock(moved);
+	}
+	if (!TellTouchedObject()) {
+		return false;
+	}
+	if (state == PLAYER_JUMP && hit_top) {
+		state = PLAYER_FALL;
+	}
+	StopAtContacts();
+	return true;
+}
+
+void cPlayer::ReboundFromBlock(int moved)
+{
+	if (moved == MOVE_BLOCKED_BOTH && !ducked) {
+		// Stuck in a corner: a weak rebound. The ground test clears the
+		// record, so nothing after it finds a contact.
+		CheckOnGround();
+		vely = vely / -6.0;
+		velx = velx / -10.0;
+		jump_hold = 0.0;
+		jump_request = 0.0;
+	} else if (moved == MOVE_BLOCKED_Y && vely < 1.0 && state != PLAYER_CLIMB) {
+		// The head bump: a box hit from below answers for itself.
+		if (collision_kind == COLLIDE_MASSIVE) {
+			PlayerSound("data/sounds/tock.ogg", 2);
+		}
+		vely = vely / -6.0;
+		jump_request = 0.0;
+	}
+}
+
+bool cPlayer::TellTouchedObject()
+{
+	cSprite* touched = nullptr;
+	if (collision_kind == COLLIDE_ACTIVE) {
+		touched = ObjectAt(ActiveObjects, collision_index);
+	} else if (collision_kind == COLLIDE_ENEMY) {
+		touched = ObjectAt(EnemyObjects, collision_index);
+	}
+	if (!touched) {
+		return true;
+	}
+	const unsigned int generation = LevelGeneration;
+	touched->PlayerCollision(collision_direction);
+	return !LevelChangedSince(generation);
+}
+
+void cPlayer::StopAtContacts()
+{
+	const int x = Trunc(posx);
+	const int y = Trunc(posy);
+	const int w = rect.w;
+	const int h = rect.h;
+	// A side or the head or feet against a block stops that way, unless a
+	// slimmer probe 10 pixels on finds the way free.
+	if (collision_kind != COLLIDE_ENEMY) {
+		const int side_w = static_cast<int>(w * 0.9);
+		const int side_h = static_cast<int>(h * 0.6);
+		if (hit_right && velx > 0.0) {
+			if (!CollideCheck(x + 10, y, side_w, side_h, true)) {
+				velx = 0.0;
+			}
+		} else if (hit_left && velx < 0.0) {
+			if (!CollideCheck(x - 10, y, side_w, side_h, true)) {
+				velx = 0.0;
+			}
+		}
+		const int top_w = static_cast<int>(w * 0.6);
+		const int top_h = static_cast<int>(h * 0.9);
+		if (hit_bottom && vely > 0.0) {
+			if (!CollideCheck(x, y + 10, top_w, top_h, true)) {
+				vely = 0.0;
+			}
+		} else if (hit_top && vely < 0.0) {
+			if (!CollideCheck(x, y - 10, top_w, top_h, true)) {
+				vely = 0.0;
+			}
+		}
+	}
+	// The landing.
+	if ((state == PLAYER_JUMP || state == PLAYER_FALL || state == PLAYER_CLIMB) && hit_bottom) {
+		if (!CollideCheck(x, y + 2, static_cast<int>(w / 0.95), h, true)) {
+			state = PLAYER_STAND;
+		}
+	}
+}
+
+// --- The steps of Update
+
+void cPlayer::AdvanceWalkAnimation()
+{
 	if (state == PLAYER_CLIMB) {
 		if (velx != 0.0 || vely != 0.0) {
 			walk_counter += 0.7 * SF();
@@ -220,13 +268,11 @@ void cPlayer::Update()
 	if (walk_counter > 8.0) {
 		walk_counter = 1.0;
 	}
+}
 
-	// 12
-	UpdateImage();
-	UpdateCamera(false);
-
-	// 13: the fireballs; a dead one goes up in flames. Each one in the list
-	// now is updated once.
+void cPlayer::UpdateFireballs()
+{
+	// A dead one goes up in flames. Each one in the list now is updated once.
 	for (size_t i = 0; i < fireballs.size();) {
 		cFireball* ball = fireballs[i];
 		if (ball->dead) {
@@ -241,23 +287,7 @@ void cPlayer::Update()
 		ball->Update();
 		++i;
 	}
-
-	// 14: more than 100 pixels below the view.
-	if (posy - (CameraY + 100.0) > ScreenH() - static_cast<int>(rect.h)) {
-		invincible = 0.0;
-		DownGrade();
-	}
-
-	// 15
-	if (invincible > 0.0) {
-		invincible -= SF();
-		if (invincible < 0.0) {
-			invincible = 0.0;
-		}
-	}
 }
-
-// --- The steps of Update
 
 void cPlayer::ApplyGravity()
 {

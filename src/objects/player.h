@@ -131,6 +131,20 @@ private:
 	void Die();
 	// Draws the picture of a slot over the level, as in the death sequence.
 	void DrawDeathPicture(int slot);
+	// What the move ran into: the rebound, the touched object's answer and
+	// the stops at blocks. False when that answer ended the level.
+	bool RespondToCollision(int moved);
+	// The weak rebound from a corner, or the head bump.
+	void ReboundFromBlock(int moved);
+	// The touched active object or enemy is told the hero's side of the
+	// contact; false when its answer ended the level.
+	bool TellTouchedObject();
+	// Stops against the blocks he touches and lands on the ground.
+	void StopAtContacts();
+	// The walk and climb animation's phase.
+	void AdvanceWalkAnimation();
+	// Updates the fireballs and removes the dead ones.
+	void UpdateFireballs();
 };
 
 // Where the hero's death, game over and finished level reach the level and

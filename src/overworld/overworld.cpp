@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "core/collision.h"
 #include "core/sprite.h"
@@ -433,6 +434,140 @@ void cOverworld::PrintError(int line_number, const std::string& token, const cha
 	printf("Line %d, error : %s %s\n", line_number, token.c_str(), detail);
 }
 
+// One line of the world file on its way to its command.
+struct cOverworld::LineReader {
+	// A command the file may hold: its token count, keyword included, and
+	// the handler that checks and takes the rest.
+	struct Command {
+		const char* keyword;
+		int count;
+		const char* needs;
+		bool (LineReader::*handler)();
+	};
+	static const Command kCommands[];
+
+	cOverworld& world;
+	const std::vector<std::string>& tokens;
+	int line_number;
+	// The file's y counts up from the bottom of the layout's screen.
+	int screen_h;
+
+	// The first of these tokens that is no integer refuses the line.
+	bool Integers(std::initializer_list<int> positions) const
+	{
+		for (int i : positions) {
+			if (!IsValidNumber(tokens[i])) {
+				world.PrintError(line_number, tokens[i], "is not a valid integer value");
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// "Sprite" and "Layer": a picture of the world's folder at x, y; the
+	// world has one layer, the picture its ways are read from.
+	bool Picture()
+	{
+		const std::string& name = tokens[1];
+		if (!IsRelativeInside(name) || !FileExists("data/pixmaps/world/overworlds/" + name)) {
+			world.PrintError(line_number, name, "file not found");
+			return false;
+		}
+		if (!Integers({2, 3})) {
+			return false;
+		}
+		const std::string image_path = "world/overworlds/" + name;
+		const int x = StringToInt(tokens[2]);
+		const int y = StringToInt(tokens[3]);
+		if (tokens[0] == "Sprite") {
+			world.sprites.push_back(new cSprite(GetImage(image_path), x, static_cast<double>(screen_h) - y));
+			return true;
+		}
+		if (world.layer) {
+			world.PrintError(line_number, image_path, "Layer already loaded");
+			return false;
+		}
+		world.layer = new cLayer();
+		world.layer->image = GetImage(image_path);
+		KeepPixelsReadable(world.layer->image);
+		world.layer->x = RectCoord(x);
+		world.layer->y = RectCoord(static_cast<double>(screen_h) + y - 600);
+		return true;
+	}
+
+	// x, y, type, level, the two directions and whether it starts open; the
+	// first waypoint is always open.
+	bool Waypoint()
+	{
+		if (!Integers({1, 2, 3, 7})) {
+			return false;
+		}
+		for (int i : {5, 6}) {
+			if (DirectionFromWord(tokens[i]) == -2) {
+				world.PrintError(line_number, tokens[i], "is not a valid direction value");
+				return false;
+			}
+		}
+		if (!IsRelativeInside(tokens[4])) {
+			world.PrintError(line_number, tokens[4], "is not a level inside the level directory");
+			return false;
+		}
+		if (world.waypoint_count >= MAX_WAYPOINTS) {
+			world.PrintError(line_number, tokens[0], "is one more than the 200 Waypoints a world holds");
+			return false;
+		}
+		cWaypoint* waypoint = world.waypoints[world.waypoint_count];
+		waypoint->rect.x = RectCoord(StringToInt(tokens[1]));
+		waypoint->rect.y = RectCoord(static_cast<double>(screen_h) - StringToInt(tokens[2]));
+		waypoint->type = StringToInt(tokens[3]);
+		waypoint->level_name = tokens[4] + ".txt";
+		waypoint->backward_direction = DirectionFromWord(tokens[5]);
+		waypoint->forward_direction = DirectionFromWord(tokens[6]);
+		if (StringToInt(tokens[7]) == 1 || world.waypoint_count == 0) {
+			waypoint->access = true;
+			world.normal_progress = SaturatingAdd(world.normal_progress, 1);
+		}
+		++world.waypoint_count;
+		return true;
+	}
+
+	// The hero's first waypoint and state.
+	bool Player()
+	{
+		if (!IsValidNumber(tokens[1])) {
+			world.PrintError(line_number, tokens[1], "is not a valid integer value", false);
+			return false;
+		}
+		if (!Integers({2})) {
+			return false;
+		}
+		const int number = StringToInt(tokens[1]);
+		const int state = StringToInt(tokens[2]);
+		// Waypoints are numbered from 0: the count itself names none.
+		if (number >= world.waypoint_count) {
+			world.PrintError(line_number, tokens[1], "is bigger as the available Waypoints");
+			return false;
+		}
+		if (state > 5) {
+			world.PrintError(line_number, tokens[2], "is not a valid state value");
+			return false;
+		}
+		if (world.current_waypoint < 0) {
+			world.SetCurrentWaypoint(number);
+		}
+		world.hero->pobbin_state = state;
+		return true;
+	}
+};
+
+// keyword, tokens, count message, handler
+const cOverworld::LineReader::Command cOverworld::LineReader::kCommands[] = {
+	{"Sprite", 4, "needs 4 parameters", &LineReader::Picture},
+	{"Layer", 4, "needs 4 parameters", &LineReader::Picture},
+	{"Waypoint", 8, "needs 8 parameters", &LineReader::Waypoint},
+	{"Player", 3, "needs 3 parameters", &LineReader::Player},
+};
+
 bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count, int line_number)
 {
 	if (tokens.empty()) {
@@ -441,110 +576,16 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 	const std::string& command = tokens[0];
 	const int screen_h = ScreenH();
 
-	if (command == "Sprite" || command == "Layer") {
-		if (count != 4) {
-			PrintError(line_number, command, "needs 4 parameters");
+	for (const LineReader::Command& c : LineReader::kCommands) {
+		if (command != c.keyword) {
+			continue;
+		}
+		if (count != c.count) {
+			PrintError(line_number, command, c.needs);
 			return false;
 		}
-		const std::string& name = tokens[1];
-		if (!IsRelativeInside(name) || !FileExists("data/pixmaps/world/overworlds/" + name)) {
-			PrintError(line_number, name, "file not found");
-			return false;
-		}
-		for (int i = 2; i <= 3; ++i) {
-			if (!IsValidNumber(tokens[i])) {
-				PrintError(line_number, tokens[i], "is not a valid integer value");
-				return false;
-			}
-		}
-		const std::string image_path = "world/overworlds/" + name;
-		const int x = StringToInt(tokens[2]);
-		const int y = StringToInt(tokens[3]);
-		if (command == "Sprite") {
-			sprites.push_back(new cSprite(GetImage(image_path), x, static_cast<double>(screen_h) - y));
-			return true;
-		}
-		if (layer) {
-			PrintError(line_number, image_path, "Layer already loaded");
-			return false;
-		}
-		layer = new cLayer();
-		layer->image = GetImage(image_path);
-		KeepPixelsReadable(layer->image);
-		layer->x = RectCoord(x);
-		layer->y = RectCoord(static_cast<double>(screen_h) + y - 600);
-		return true;
-	}
-
-	if (command == "Waypoint") {
-		if (count != 8) {
-			PrintError(line_number, command, "needs 8 parameters");
-			return false;
-		}
-		for (int i : {1, 2, 3, 7}) {
-			if (!IsValidNumber(tokens[i])) {
-				PrintError(line_number, tokens[i], "is not a valid integer value");
-				return false;
-			}
-		}
-		for (int i : {5, 6}) {
-			if (DirectionFromWord(tokens[i]) == -2) {
-				PrintError(line_number, tokens[i], "is not a valid direction value");
-				return false;
-			}
-		}
-		if (!IsRelativeInside(tokens[4])) {
-			PrintError(line_number, tokens[4], "is not a level inside the level directory");
-			return false;
-		}
-		if (waypoint_count >= MAX_WAYPOINTS) {
-			PrintError(line_number, command, "is one more than the 200 Waypoints a world holds");
-			return false;
-		}
-		cWaypoint* waypoint = waypoints[waypoint_count];
-		waypoint->rect.x = RectCoord(StringToInt(tokens[1]));
-		waypoint->rect.y = RectCoord(static_cast<double>(screen_h) - StringToInt(tokens[2]));
-		waypoint->type = StringToInt(tokens[3]);
-		waypoint->level_name = tokens[4] + ".txt";
-		waypoint->backward_direction = DirectionFromWord(tokens[5]);
-		waypoint->forward_direction = DirectionFromWord(tokens[6]);
-		if (StringToInt(tokens[7]) == 1 || waypoint_count == 0) {
-			waypoint->access = true;
-			normal_progress = SaturatingAdd(normal_progress, 1);
-		}
-		++waypoint_count;
-		return true;
-	}
-
-	if (command == "Player") {
-		if (count != 3) {
-			PrintError(line_number, command, "needs 3 parameters");
-			return false;
-		}
-		if (!IsValidNumber(tokens[1])) {
-			PrintError(line_number, tokens[1], "is not a valid integer value", false);
-			return false;
-		}
-		if (!IsValidNumber(tokens[2])) {
-			PrintError(line_number, tokens[2], "is not a valid integer value");
-			return false;
-		}
-		const int number = StringToInt(tokens[1]);
-		const int state = StringToInt(tokens[2]);
-		// Waypoints are numbered from 0: the count itself names none.
-		if (number >= waypoint_count) {
-			PrintError(line_number, tokens[1], "is bigger as the available Waypoints");
-			return false;
-		}
-		if (state > 5) {
-			PrintError(line_number, tokens[2], "is not a valid state value");
-			return false;
-		}
-		if (current_waypoint < 0) {
-			SetCurrentWaypoint(number);
-		}
-		hero->pobbin_state = state;
-		return true;
+		LineReader reader{*this, tokens, line_number, screen_h};
+		return (reader.*c.handler)();
 	}
 
 	printf("%s : line %d Error : ", reading_path_.c_str(), line_number);

@@ -185,6 +185,8 @@ private:
 	// The event at InputEvent; may set the leave code.
 	void HandleEvent(int& leave);
 	void PrintError(int line_number, const std::string& token, const char* detail, bool with_path = true) const;
+	// The world file's commands, one row each (overworld.cpp).
+	struct LineReader;
 
 	// The world file being read, for its messages.
 	std::string reading_path_;

@@ -69,6 +69,61 @@ TextBoxLayout LayOutTextBox(int x, int y, int text_h, int title_w, int title_h)
 	return layout;
 }
 
+// The box with its title and the text as typed so far.
+static void DrawTextBox(const TextBoxLayout& layout, SDL_Surface* title_surface, SDL_Surface* text_surface)
+{
+	SDL_Rect r = layout.frame;
+	SDL_FillRect(Screen, &r, ColorGreenMapped);
+	r = layout.field;
+	SDL_FillRect(Screen, &r, ColorWhiteMapped);
+	r = layout.title_box;
+	SDL_FillRect(Screen, &r, ColorDarkBlueMapped);
+	r = layout.title_pos;
+	if (title_surface) {
+		SDL_BlitSurface(title_surface, nullptr, Screen, &r);
+	}
+	r = layout.field;
+	if (text_surface) {
+		// A text wider than the field shows its end, where the typing goes on.
+		SDL_Rect part = {0, 0, layout.field.w, static_cast<Uint16>(text_surface->h)};
+		if (text_surface->w > layout.field.w) {
+			part.x = static_cast<Sint16>(text_surface->w - layout.field.w);
+		}
+		SDL_BlitSurface(text_surface, &part, Screen, &r);
+	}
+	SDL_Flip(Screen);
+}
+
+// A key typed into the box; true when the text changed.
+static bool TypeKey(const SDL_keysym& key, std::string& text, const std::string& initial_text, bool auto_clear)
+{
+	if (key.sym == SDLK_BACKSPACE) {
+		if (text.size() > 1 && (text != initial_text || !auto_clear)) {
+			text.erase(text.size() - 1);
+		} else {
+			text.clear();
+		}
+		return true;
+	}
+	if (key.sym == SDLK_ESCAPE) {
+		// Escape does not leave the box.
+		return false;
+	}
+	if (key.unicode == 0 || text.size() >= kEnterTextMaxLength) {
+		return false;
+	}
+	const unsigned char c = static_cast<unsigned char>(key.unicode & 0xFF);
+	// Control characters (Return among them) are not text.
+	if (c < 32) {
+		return false;
+	}
+	if (auto_clear && text == initial_text) {
+		text.clear();
+	}
+	text += static_cast<char>(c);
+	return true;
+}
+
 std::string EnterText(const std::string& initial_text, const std::string& title, Sint16 x, Sint16 y,
                       bool auto_clear)
 {
@@ -82,36 +137,13 @@ std::string EnterText(const std::string& initial_text, const std::string& title,
 	const int tw = title_surface ? title_surface->w : 0;
 	const int tht = title_surface ? title_surface->h : 0;
 	const TextBoxLayout layout = LayOutTextBox(x, y, th, tw, tht);
-	const SDL_Rect frame = layout.frame;
-	const SDL_Rect field = layout.field;
-	const SDL_Rect title_box = layout.title_box;
-	const SDL_Rect title_pos = layout.title_pos;
 
 	SDL_EnableUNICODE(1);
 
 	bool done = false;
 	bool window_closed = false;
 	while (!done) {
-		SDL_Rect r = frame;
-		SDL_FillRect(Screen, &r, ColorGreenMapped);
-		r = field;
-		SDL_FillRect(Screen, &r, ColorWhiteMapped);
-		r = title_box;
-		SDL_FillRect(Screen, &r, ColorDarkBlueMapped);
-		r = title_pos;
-		if (title_surface) {
-			SDL_BlitSurface(title_surface, nullptr, Screen, &r);
-		}
-		r = field;
-		if (text_surface) {
-			// A text wider than the field shows its end, where the typing goes on.
-			SDL_Rect part = {0, 0, field.w, static_cast<Uint16>(text_surface->h)};
-			if (text_surface->w > field.w) {
-				part.x = static_cast<Sint16>(text_surface->w - field.w);
-			}
-			SDL_BlitSurface(text_surface, &part, Screen, &r);
-		}
-		SDL_Flip(Screen);
+		DrawTextBox(layout, title_surface, text_surface);
 
 		// Every queued event is handled, also those behind the one that ends the box.
 		while (PollEvent(&InputEvent)) {
@@ -125,35 +157,12 @@ std::string EnterText(const std::string& initial_text, const std::string& title,
 				done = true;
 			} else if (JoyButtonPressed(JOYBUTTON_START)) {
 				done = true;
-			} else if (InputEvent.type == SDL_KEYDOWN) {
-				const SDL_keysym& key = InputEvent.key.keysym;
-				bool changed = false;
-				if (key.sym == SDLK_BACKSPACE) {
-					if (text.size() > 1 && (text != initial_text || !auto_clear)) {
-						text.erase(text.size() - 1);
-					} else {
-						text.clear();
-					}
-					changed = true;
-				} else if (key.sym == SDLK_ESCAPE) {
-					// Escape does not leave the box.
-				} else if (key.unicode != 0 && text.size() < kEnterTextMaxLength) {
-					const unsigned char c = static_cast<unsigned char>(key.unicode & 0xFF);
-					// Control characters (Return among them) are not text.
-					if (c >= 32) {
-						if (auto_clear && text == initial_text) {
-							text.clear();
-						}
-						text += static_cast<char>(c);
-						changed = true;
-					}
+			} else if (InputEvent.type == SDL_KEYDOWN &&
+			           TypeKey(InputEvent.key.keysym, text, initial_text, auto_clear)) {
+				if (text_surface) {
+					SDL_FreeSurface(text_surface);
 				}
-				if (changed) {
-					if (text_surface) {
-						SDL_FreeSurface(text_surface);
-					}
-					text_surface = RenderBoxText(text);
-				}
+				text_surface = RenderBoxText(text);
 			}
 		}
 

@@ -42,32 +42,6 @@ enum CountForm {
 	COUNT_COMMA_ERROR,  // "Savegame Error : line %d, error : %s needs N parameters"
 };
 
-// A key whose value is one number.
-struct NumberKey {
-	const char* key;
-	CountForm form;
-	int cSave::*field;
-	// The name in "... : NAME is not a number".
-	const char* name;
-	// Lives must not be negative, and say so in their own words.
-	bool not_negative;
-};
-
-const NumberKey kNumberKeys[] = {
-	{"Lifes", COUNT_COLON, &cSave::Lives, "Lives", true},
-	{"Lives", COUNT_COLON, &cSave::Lives, "Lives", true},
-	{"Points", COUNT_LINE, &cSave::Points, "Points", false},
-	{"Goldpieces", COUNT_COMMA, &cSave::Goldpieces, "Goldpieces", false},
-	{"State", COUNT_COMMA, &cSave::State, "State", false},
-	{"Itembox_Item", COUNT_LINE, &cSave::Itembox_Item, "Itembox_item", false},
-	{"Save_Version", COUNT_COMMA, &cSave::Version, "Save_Version", false},
-	{"OWsave", COUNT_COMMA, &cSave::OWsave, "OWsave", false},
-	{"OWNlevel", COUNT_COMMA_ERROR, &cSave::OWNlevel, "OWNlevel", false},
-	{"OWSlevel", COUNT_COMMA_ERROR, &cSave::OWSlevel, "OWSlevel", false},
-	{"OWCurr_WP", COUNT_COMMA_ERROR, &cSave::OWCurr_WP, "OWCurr_WP", false},
-	{"OverWorld", COUNT_COMMA_ERROR, &cSave::OverWorld, "OverWorld", false},
-};
-
 }  // namespace
 
 cSave::cSave()
@@ -194,36 +168,42 @@ static void PrintCountMessage(const std::string& description, CountForm form, in
 	}
 }
 
-bool cSavegame::ParseCommand(const std::vector<std::string>& tokens, int count, int line_number)
-{
-	if (tokens.empty()) {
-		return false;
-	}
-	const std::string& key = tokens[0];
+// One line of the savegame file on its way to its key.
+struct cSavegame::LineReader {
+	// A key the file may hold.
+	struct Key {
+		const char* key;
+		// The tokens it needs, key included; 0 when the handler counts them.
+		int count;
+		CountForm form;
+		bool (LineReader::*handler)();
+		// A number key's field and its name in "... : NAME is not a number".
+		int cSave::*field;
+		const char* name;
+		// Lives must not be negative, and say so in their own words.
+		bool not_negative;
+	};
+	static const Key kKeys[];
 
-	for (const NumberKey& k : kNumberKeys) {
-		if (key != k.key) {
-			continue;
-		}
-		if (count != 2) {
-			PrintCountMessage(record.Description, k.form, line_number, key, 2);
-			return false;
-		}
-		const bool valid = IsValidNumber(tokens[1]) && (!k.not_negative || StringToInt(tokens[1]) >= 0);
+	cSave& record;
+	const std::vector<std::string>& tokens;
+	int line_number;
+	const Key& row;
+
+	bool Number()
+	{
+		const bool valid = IsValidNumber(tokens[1]) && (!row.not_negative || StringToInt(tokens[1]) >= 0);
 		if (!valid) {
-			printf("Savegame Error : line %d : %s is %s\n", line_number, k.name,
-			       k.not_negative ? "not a valid number" : "not a number");
+			printf("Savegame Error : line %d : %s is %s\n", line_number, row.name,
+			       row.not_negative ? "not a valid number" : "not a number");
 			return false;
 		}
-		record.*k.field = StringToInt(tokens[1]);
+		record.*row.field = StringToInt(tokens[1]);
 		return true;
 	}
 
-	if (key == "Level_name") {
-		if (count != 2) {
-			PrintCountMessage(record.Description, COUNT_COMMA, line_number, key, 2);
-			return false;
-		}
+	bool LevelName()
+	{
 		// A name that would leave the level directory is as missing as one not there.
 		const std::string path = LevelDir() + "/" + tokens[1];
 		if (!IsRelativeInside(tokens[1]) || !FileExists(path)) {
@@ -233,11 +213,9 @@ bool cSavegame::ParseCommand(const std::vector<std::string>& tokens, int count, 
 		record.Level_name = tokens[1];
 		return true;
 	}
-	if (key == "Position") {
-		if (count != 3) {
-			PrintCountMessage(record.Description, COUNT_COLON, line_number, key, 3);
-			return false;
-		}
+
+	bool Position()
+	{
 		if (!IsValidNumber(tokens[1])) {
 			printf("Savegame Error : line %d : X Position is not a number\n", line_number);
 			return false;
@@ -250,28 +228,71 @@ bool cSavegame::ParseCommand(const std::vector<std::string>& tokens, int count, 
 		record.PosY = StringToInt(tokens[2]);
 		return true;
 	}
-	if (key == "Save_Description") {
-		if (count != 2) {
-			PrintCountMessage(record.Description, COUNT_COMMA, line_number, key, 2);
-			return false;
-		}
+
+	// The first description of the file holds.
+	bool Description()
+	{
 		if (record.Description.empty()) {
 			record.Description = tokens[1];
 		}
 		return true;
 	}
-	if (key == "Save_Time_Stamp") {
+
+	// Written by asctime, kept as "time day.month year".
+	bool TimeStamp()
+	{
 		// asctime pads a day below 10 with a blank: two blanks give an empty token.
 		std::vector<std::string> t = tokens;
 		if (t.size() == 7 && t[3].empty()) {
 			t.erase(t.begin() + 3);
 		}
 		if (t.size() != 6) {
-			PrintCountMessage(record.Description, COUNT_COMMA, line_number, key, 6);
+			PrintCountMessage(record.Description, COUNT_COMMA, line_number, t[0], 6);
 			return false;
 		}
 		record.Time_Stamp = t[4] + " " + t[3] + "." + t[2] + " " + t[5];
 		return true;
+	}
+};
+
+// key, tokens, count message, handler, and a number key's field, name and sign
+const cSavegame::LineReader::Key cSavegame::LineReader::kKeys[] = {
+	{"Lifes", 2, COUNT_COLON, &LineReader::Number, &cSave::Lives, "Lives", true},
+	{"Lives", 2, COUNT_COLON, &LineReader::Number, &cSave::Lives, "Lives", true},
+	{"Points", 2, COUNT_LINE, &LineReader::Number, &cSave::Points, "Points", false},
+	{"Goldpieces", 2, COUNT_COMMA, &LineReader::Number, &cSave::Goldpieces, "Goldpieces", false},
+	{"State", 2, COUNT_COMMA, &LineReader::Number, &cSave::State, "State", false},
+	{"Itembox_Item", 2, COUNT_LINE, &LineReader::Number, &cSave::Itembox_Item, "Itembox_item", false},
+	{"Save_Version", 2, COUNT_COMMA, &LineReader::Number, &cSave::Version, "Save_Version", false},
+	{"OWsave", 2, COUNT_COMMA, &LineReader::Number, &cSave::OWsave, "OWsave", false},
+	{"OWNlevel", 2, COUNT_COMMA_ERROR, &LineReader::Number, &cSave::OWNlevel, "OWNlevel", false},
+	{"OWSlevel", 2, COUNT_COMMA_ERROR, &LineReader::Number, &cSave::OWSlevel, "OWSlevel", false},
+	{"OWCurr_WP", 2, COUNT_COMMA_ERROR, &LineReader::Number, &cSave::OWCurr_WP, "OWCurr_WP", false},
+	{"OverWorld", 2, COUNT_COMMA_ERROR, &LineReader::Number, &cSave::OverWorld, "OverWorld", false},
+	{"Level_name", 2, COUNT_COMMA, &LineReader::LevelName, nullptr, nullptr, false},
+	{"Position", 3, COUNT_COLON, &LineReader::Position, nullptr, nullptr, false},
+	{"Save_Description", 2, COUNT_COMMA, &LineReader::Description, nullptr, nullptr, false},
+	// The day's padding blank changes the count: the handler checks it.
+	{"Save_Time_Stamp", 0, COUNT_COMMA, &LineReader::TimeStamp, nullptr, nullptr, false},
+};
+
+bool cSavegame::ParseCommand(const std::vector<std::string>& tokens, int count, int line_number)
+{
+	if (tokens.empty()) {
+		return false;
+	}
+	const std::string& key = tokens[0];
+
+	for (const LineReader::Key& k : LineReader::kKeys) {
+		if (key != k.key) {
+			continue;
+		}
+		if (k.count != 0 && count != k.count) {
+			PrintCountMessage(record.Description, k.form, line_number, key, k.count);
+			return false;
+		}
+		LineReader reader{record, tokens, line_number, k};
+		return (reader.*k.handler)();
 	}
 
 	printf("Savegame Error : %s : line %d, ", MessageExcerpt(record.Description).c_str(), line_number);

@@ -56,6 +56,10 @@ public:
 	static std::string SlotPath(int slot);
 
 	cSave record;
+
+private:
+	// The savegame file's keys, one row each (savegame.cpp).
+	struct LineReader;
 };
 
 extern cSavegame* pSavegame;

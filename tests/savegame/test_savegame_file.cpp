@@ -233,6 +233,38 @@ INSTANTIATE_TEST_SUITE_P(
 	             "Unsupported : "},
 		LineCase{{"the second description is ignored"}, "Save_Description a\nSave_Description b\n", "", "a"}));
 
+// Each number key reads into its own field, and a line with a value too many
+// gets that key's own wording of the count.
+TEST_F(SavegameFile, EachNumberKeyFillsItsFieldAndWordsItsCount)
+{
+	const struct {
+		const char* key;
+		int cSave::*field;
+		const char* count_message;
+	} keys[] = {
+		{"Lifes", &cSave::Lives, "Savegame Error : line 2 : Lifes needs 2 parameters"},
+		{"Lives", &cSave::Lives, "Savegame Error : line 2 : Lives needs 2 parameters"},
+		{"Points", &cSave::Points, "Line 2, error : Points needs 2 parameters"},
+		{"Goldpieces", &cSave::Goldpieces, "Savegame Error : line 2, Goldpieces needs 2 parameters"},
+		{"State", &cSave::State, "Savegame Error : line 2, State needs 2 parameters"},
+		{"Itembox_Item", &cSave::Itembox_Item, "Line 2, error : Itembox_Item needs 2 parameters"},
+		{"Save_Version", &cSave::Version, "Savegame Error : line 2, Save_Version needs 2 parameters"},
+		{"OWsave", &cSave::OWsave, "Savegame Error : line 2, OWsave needs 2 parameters"},
+		{"OWNlevel", &cSave::OWNlevel, "Savegame Error : line 2, error : OWNlevel needs 2 parameters"},
+		{"OWSlevel", &cSave::OWSlevel, "Savegame Error : line 2, error : OWSlevel needs 2 parameters"},
+		{"OWCurr_WP", &cSave::OWCurr_WP, "Savegame Error : line 2, error : OWCurr_WP needs 2 parameters"},
+		{"OverWorld", &cSave::OverWorld, "Savegame Error : line 2, error : OverWorld needs 2 parameters"},
+	};
+	for (const auto& k : keys) {
+		SCOPED_TRACE(k.key);
+		WriteFile("savegames/2.sav", std::string("Save_Description a\n") + k.key + " 9\n" + k.key + " 1 2\n");
+		StdoutCapture out;
+		const cSave read = savegame.Load(2);
+		EXPECT_EQ(read.*k.field, 9);
+		EXPECT_EQ(out.Text(), std::string("a : ") + k.count_message + "\nSavegame Error at Slot : 2\n");
+	}
+}
+
 TEST_F(SavegameFile, ALevelNotThereLeavesTheFirstLevel)
 {
 	WriteFile("savegames/2.sav", "Level_name gone.txt\nLives 2\n");
