@@ -138,9 +138,7 @@ void cLevel::Unload()
 	// level is still running.
 	ClearObjectArrays();
 
-	if (LevelEditorHooks.unloaded) {
-		LevelEditorHooks.unloaded();
-	}
+	LevelEditorHooks.unloaded();
 	if (pAnimationManager) {
 		pAnimationManager->DeleteAll();
 	}
@@ -402,9 +400,7 @@ void cLevel::Draw(int mode)
 {
 	if (EditorEnabled) {
 		mode = LEVELDRAW_EDITOR;
-		if (LevelEditorHooks.before_draw) {
-			LevelEditorHooks.before_draw();
-		}
+		LevelEditorHooks.before_draw();
 	}
 	if (mode != LEVELDRAW_OBJECTS && background) {
 		background->Draw(Screen);
@@ -530,7 +526,7 @@ void cLevel::Draw(int mode)
 		pHudManager->Update();
 	}
 
-	if (EditorEnabled && LevelEditorHooks.after_draw) {
+	if (EditorEnabled) {
 		LevelEditorHooks.after_draw();
 	}
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hooks.h"
 #include "platform/video.h"
 
 class cBackground;
@@ -101,14 +102,16 @@ private:
 void ShowFatalMessage(const std::string& text);
 
 // What the editor, above the level, does in the level's unload and drawing.
-// The program sets these at start-up (app/game.cpp); an unset one does nothing.
+// Each slot is set by ConnectLayers (app/game.cpp).
 struct cLevelEditorHooks {
-	// The unload lets go of the value boxes and of what the pointer holds.
-	void (*unloaded)();
-	// Drawing in the editor: the pointer follows the mouse first ...
-	void (*before_draw)();
-	// ... and acts on the level last.
-	void (*after_draw)();
+	// The unload lets go of the value boxes and of what the pointer holds
+	// (cDialogList::DeleteAll, cMouseCursor::ForgetLevel).
+	void (*unloaded)() = NoAction;
+	// Drawing in the editor: the pointer follows the mouse first
+	// (cMouseCursor::UpdatePosition) ...
+	void (*before_draw)() = NoAction;
+	// ... and acts on the level last (cMouseCursor::EditorUpdate).
+	void (*after_draw)() = NoAction;
 };
 extern cLevelEditorHooks LevelEditorHooks;
 

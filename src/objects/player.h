@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sprite.h"
+#include "platform/hooks.h"
 
 class cFireball;
 
@@ -134,22 +135,31 @@ private:
 };
 
 // Where the hero's death, game over and finished level reach the level and
-// the screens above it, which his class does not see. The program sets these
-// at start-up (app/game.cpp); an unset one does nothing.
+// the screens above it, which his class does not see. Each slot is set by
+// ConnectLayers (app/game.cpp); the tests and the benchmark put NoAction back
+// in enter_overworld and restart_game where those loops would wait for keys.
 struct cPlayerHooks {
-	// The level drawn as in play, behind the death and grow pictures.
-	void (*draw_level)();
-	void (*unload_level)();
+	// No level: no camera modifiers.
+	static void NoCameraModifiers(int* up, int* left, int* right) { *up = *left = *right = 0; }
+
+	// The level drawn as in play, behind the death and grow pictures
+	// (cLevel::Draw).
+	void (*draw_level)() = NoAction;
+	// cLevel::Unload.
+	void (*unload_level)() = NoAction;
 	// The loaded level's camera modifiers (0 without a level).
-	void (*camera_modifiers)(int* up, int* left, int* right);
-	// Game over, first: the overworld back at its start with nothing unlocked.
-	void (*reset_world)();
-	// Game over, last: the first world loaded, then the main menu's loop.
-	void (*restart_game)();
-	// A level finished: after the unload the next waypoint opens ...
-	void (*next_waypoint)();
-	// ... and once the hero is reset the overworld's loop runs.
-	void (*enter_overworld)();
+	void (*camera_modifiers)(int* up, int* left, int* right) = NoCameraModifiers;
+	// Game over, first: the overworld back at its start with nothing unlocked
+	// (cOverworld::ResetProgress).
+	void (*reset_world)() = NoAction;
+	// Game over, last: the first world loaded, then the main menu's loop
+	// (cOverworld::LoadFirstWorld, cMenuScreens::ShowMain).
+	void (*restart_game)() = NoAction;
+	// A level finished: after the unload the next waypoint opens
+	// (cOverworld::GotoNextWaypoint) ...
+	void (*next_waypoint)() = NoAction;
+	// ... and once the hero is reset the overworld's loop runs (cOverworld::Enter).
+	void (*enter_overworld)() = NoAction;
 };
 extern cPlayerHooks PlayerHooks;
 
