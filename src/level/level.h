@@ -102,15 +102,16 @@ private:
 void ShowFatalMessage(const std::string& text);
 
 // What the editor, above the level, does in the level's unload and drawing.
-// Each slot is set by ConnectLayers (app/game.cpp).
 struct cLevelEditorHooks {
-	// The unload lets go of the value boxes and of what the pointer holds
-	// (cDialogList::DeleteAll, cMouseCursor::ForgetLevel).
+	// The unload lets go of the value boxes and of what the pointer holds.
+	// Set by ConnectLayers (app/game.cpp): cDialogList::DeleteAll,
+	// cMouseCursor::ForgetLevel.
 	void (*unloaded)() = NoAction;
-	// Drawing in the editor: the pointer follows the mouse first
-	// (cMouseCursor::UpdatePosition) ...
+	// Drawing in the editor: the pointer follows the mouse first ...
+	// Set by ConnectLayers: cMouseCursor::UpdatePosition.
 	void (*before_draw)() = NoAction;
-	// ... and acts on the level last (cMouseCursor::EditorUpdate).
+	// ... and acts on the level last.
+	// Set by ConnectLayers: cMouseCursor::EditorUpdate.
 	void (*after_draw)() = NoAction;
 };
 extern cLevelEditorHooks LevelEditorHooks;

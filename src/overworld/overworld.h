@@ -100,8 +100,8 @@ enum OverworldLeave { OVERWORLD_STAY = 0, OVERWORLD_LEAVE = 1, OVERWORLD_LEAVE_T
 // What the overworld reaches above it (its 'l' key goes to the key
 // bindings through KeyHooks, platform/hooks.h).
 struct cOverworldHooks {
-	// Button 10 on the map: the main menu's loop. Set by ConnectLayers
-	// (app/game.cpp) to cMenuScreens::ShowMain.
+	// Button 10 on the map: the main menu's loop.
+	// Set by ConnectLayers (app/game.cpp): cMenuScreens::ShowMain.
 	void (*show_main_menu)() = NoAction;
 };
 extern cOverworldHooks OverworldHooks;

@@ -17,9 +17,9 @@ inline void IgnoreKey(SDLKey) {}
 // 'l', the editor its "Load Level" and "Exit Leveleditor" and the keys taken
 // during its camera drag.
 struct cKeyHooks {
-	// Set by ConnectLayers (app/game.cpp) to KeyDown (app/input.cpp).
+	// Set by ConnectLayers (app/game.cpp): KeyDown (app/input.cpp).
 	void (*key_down)(SDLKey key) = IgnoreKey;
-	// Set by ConnectLayers (app/game.cpp) to KeyUp (app/input.cpp).
+	// Set by ConnectLayers: KeyUp (app/input.cpp).
 	void (*key_up)(SDLKey key) = IgnoreKey;
 };
 extern cKeyHooks KeyHooks;
