@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/framerate.h"
 #include "platform/helpers.h"
+#include "platform/hooks.h"
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "app/input.h"
@@ -23,7 +24,6 @@
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "editor/dialog.h"
-#include "editor/editor_commands.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
@@ -240,30 +240,15 @@ void ShowMainMenu()
 
 void ResetWorld()
 {
-	if (!pOverworld) {
-		return;
-	}
-	pOverworld->current_waypoint = -2;
-	pOverworld->world = 0;
-	pOverworld->SetCurrentWaypoint(0);
-	pOverworld->normal_progress = -1;
-	pOverworld->hidden_progress = 0;
-	for (cWaypoint* waypoint : pOverworld->waypoints) {
-		if (waypoint) {
-			waypoint->access = false;
-		}
+	if (pOverworld) {
+		pOverworld->ResetProgress();
 	}
 }
 
 void RestartGame()
 {
 	if (pOverworld) {
-		pOverworld->Load(0);
-		// A game over before any world was loaded (a level from the command
-		// line) found no waypoint to put the hero on: the first one now.
-		if (pOverworld->current_waypoint < 0) {
-			pOverworld->SetCurrentWaypoint(0);
-		}
+		pOverworld->LoadFirstWorld();
 	}
 	ShowMainMenu();
 }
@@ -288,9 +273,7 @@ void EditorLevelUnloaded()
 		pDialogList->DeleteAll();
 	}
 	if (pMouseCursor) {
-		pMouseCursor->collision_kind = COLLIDE_NONE;
-		pMouseCursor->selected_object = nullptr;
-		pMouseCursor->copy_object = nullptr;
+		pMouseCursor->ForgetLevel();
 	}
 }
 
@@ -312,8 +295,10 @@ void EditorAfterDraw()
 
 void ConnectLayers()
 {
-	PadKeyDown = KeyDown;
-	PadKeyUp = KeyUp;
+	// The pad's buttons, the menus' and the map's 'l' and the editor's
+	// commands that act as keys of play (load, leave the editor).
+	KeyHooks.key_down = KeyDown;
+	KeyHooks.key_up = KeyUp;
 	PlayerHooks.draw_level = DrawLevelForHero;
 	PlayerHooks.unload_level = UnloadLevel;
 	PlayerHooks.camera_modifiers = LevelCameraModifiers;
@@ -322,13 +307,9 @@ void ConnectLayers()
 	PlayerHooks.next_waypoint = NextWaypoint;
 	PlayerHooks.enter_overworld = EnterOverworld;
 	OverworldHooks.show_main_menu = ShowMainMenu;
-	OverworldHooks.key_down = KeyDown;
-	MenuHooks.key_down = KeyDown;
 	LevelEditorHooks.unloaded = EditorLevelUnloaded;
 	LevelEditorHooks.before_draw = EditorBeforeDraw;
 	LevelEditorHooks.after_draw = EditorAfterDraw;
-	// The editor's commands that act as keys of play (load, leave the editor).
-	EditorCommandHooks.key_down = KeyDown;
 }
 
 void CreatePlayObjects()

@@ -16,8 +16,9 @@ void RemoveStaleSaves();
 // Creates the singletons of play, from the player to the savegame, in start-up
 // order, after connecting the layers' hooks.
 void CreatePlayObjects();
-// Points the hooks of the lower layers (the pad's keys, the hero's ways out of
-// a level, the editor's part in the level's passes) at the code above them.
+// Points the hooks of the lower layers (the keys handed up to the key
+// bindings, the hero's ways out of a level, the editor's part in the level's
+// passes, the map's way to the main menu) at the code above them.
 void ConnectLayers();
 // One frame of level mode.
 void UpdateGame();
@@ -30,7 +31,8 @@ void ExitGame();
 void SaveScreenshot();
 
 // The last step of ExitGame: change to the launcher's directory and replace
-// the process with it. Replaceable so tests never leave the test process.
+// the process with it. Replaceable so tests never leave the test process:
+// ExecConsoleLauncher unless the tests or the benchmark set their own.
 extern void (*StartLauncher)();
 void ExecConsoleLauncher();
 

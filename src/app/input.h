@@ -15,7 +15,7 @@ const SDLKey GODMODE_KEY_3 = SDLK_j;
 void PollEvents();
 // A pressed key: load prompt ('l'), sound (F10) and music (F11) switches, the
 // main menu (Escape); in a level the rest goes to LevelKeyDown. Also called by
-// the pad handlers, the menus, the overworld and the editor.
+// the pad handlers, the menus, the overworld and the editor through KeyHooks.
 void KeyDown(SDLKey key);
 // The keys of level play, the debug keys and the editor's keys.
 void LevelKeyDown(SDLKey key);

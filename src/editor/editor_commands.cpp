@@ -8,9 +8,8 @@
 #include "overworld/overworld.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
+#include "platform/hooks.h"
 #include "platform/preferences.h"
-
-cEditorCommandHooks EditorCommandHooks = {};
 
 namespace {
 
@@ -26,11 +25,10 @@ bool PathExists(const std::string& path)
 	return lstat(path.c_str(), &st) == 0;
 }
 
+// The key handler of play: 'l' opens its load prompt, F8 leaves the editor.
 void PassKey(SDLKey key)
 {
-	if (EditorCommandHooks.key_down) {
-		EditorCommandHooks.key_down(key);
-	}
+	KeyHooks.key_down(key);
 }
 
 }  // namespace

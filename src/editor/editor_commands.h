@@ -15,14 +15,6 @@ void EditorClearLevel();
 void EditorExit();
 void EditorEnterOverworld();
 
-// What the editor, below the program's key bindings, hands on to them. The
-// program sets it at start-up (app/game.cpp); unset, nothing is passed.
-struct cEditorCommandHooks {
-	// The key handler of play: 'l' opens its load prompt, F8 leaves the editor.
-	void (*key_down)(SDLKey key);
-};
-extern cEditorCommandHooks EditorCommandHooks;
-
 // A level name typed by the user, checked before it becomes a path: a name
 // with a path separator or "..", or an empty one, is refused (a name that
 // starts with the level directory and a slash is taken without it). Returns

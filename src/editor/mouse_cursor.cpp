@@ -22,6 +22,13 @@ cMouseCursor::~cMouseCursor()
 	}
 }
 
+void cMouseCursor::ForgetLevel()
+{
+	collision_kind = COLLIDE_NONE;
+	selected_object = nullptr;
+	copy_object = nullptr;
+}
+
 void cMouseCursor::ReleaseButtons()
 {
 	left_pressed = false;

@@ -30,6 +30,8 @@ public:
 	// Camera-drag mode: the level scrolls under the pointer.
 	void ScrollCamera(Sint16 dx, Sint16 dy);
 
+	// The level was unloaded: nothing is picked, selected or held for copying.
+	void ForgetLevel();
 	// A screen, box or menu that ends on a press takes the press with it:
 	// nothing in the level sees a button held from there. Its release, when
 	// it comes, only clears what is already clear.

@@ -19,6 +19,7 @@
 #include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "platform/hooks.h"
 #include "platform/pad_standin.h"
 
 namespace {
@@ -640,9 +641,7 @@ void cMouseCursor::ScrollCamera(Sint16 dx, Sint16 dy)
 		switch (event.type) {
 		case SDL_KEYDOWN:
 			camera_drag = false;
-			if (EditorCommandHooks.key_down) {
-				EditorCommandHooks.key_down(event.key.keysym.sym);
-			}
+			KeyHooks.key_down(event.key.keysym.sym);
 			break;
 		case SDL_MOUSEBUTTONDOWN:
 			if (event.button.button == SDL_BUTTON_MIDDLE) {
@@ -662,9 +661,7 @@ void cMouseCursor::ScrollCamera(Sint16 dx, Sint16 dy)
 			break;
 		case SDL_JOYBUTTONDOWN:
 			camera_drag = false;
-			if (EditorCommandHooks.key_down) {
-				EditorCommandHooks.key_down(GP2XButtonToKey(event.jbutton.button));
-			}
+			KeyHooks.key_down(GP2XButtonToKey(event.jbutton.button));
 			break;
 		case SDL_QUIT: Quit = true; break;
 		default: break;

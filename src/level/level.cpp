@@ -138,9 +138,7 @@ void cLevel::Unload()
 	// level is still running.
 	ClearObjectArrays();
 
-	if (LevelEditorHooks.unloaded) {
-		LevelEditorHooks.unloaded();
-	}
+	LevelEditorHooks.unloaded();
 	if (pAnimationManager) {
 		pAnimationManager->DeleteAll();
 	}
@@ -550,9 +548,7 @@ void cLevel::Draw(int mode)
 {
 	if (EditorEnabled) {
 		mode = LEVELDRAW_EDITOR;
-		if (LevelEditorHooks.before_draw) {
-			LevelEditorHooks.before_draw();
-		}
+		LevelEditorHooks.before_draw();
 	}
 	if (mode != LEVELDRAW_OBJECTS && background) {
 		background->Draw(Screen);
@@ -582,7 +578,7 @@ void cLevel::Draw(int mode)
 		pHudManager->Update();
 	}
 
-	if (EditorEnabled && LevelEditorHooks.after_draw) {
+	if (EditorEnabled) {
 		LevelEditorHooks.after_draw();
 	}
 }

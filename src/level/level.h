@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hooks.h"
 #include "platform/video.h"
 
 class cBackground;
@@ -101,14 +102,17 @@ private:
 void ShowFatalMessage(const std::string& text);
 
 // What the editor, above the level, does in the level's unload and drawing.
-// The program sets these at start-up (app/game.cpp); an unset one does nothing.
 struct cLevelEditorHooks {
 	// The unload lets go of the value boxes and of what the pointer holds.
-	void (*unloaded)();
+	// Set by ConnectLayers (app/game.cpp): cDialogList::DeleteAll,
+	// cMouseCursor::ForgetLevel.
+	void (*unloaded)() = NoAction;
 	// Drawing in the editor: the pointer follows the mouse first ...
-	void (*before_draw)();
+	// Set by ConnectLayers: cMouseCursor::UpdatePosition.
+	void (*before_draw)() = NoAction;
 	// ... and acts on the level last.
-	void (*after_draw)();
+	// Set by ConnectLayers: cMouseCursor::EditorUpdate.
+	void (*after_draw)() = NoAction;
 };
 extern cLevelEditorHooks LevelEditorHooks;
 

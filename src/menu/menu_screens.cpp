@@ -11,13 +11,13 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
+#include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
 #include "platform/video.h"
 
 cMenuScreens* pMenuScreens = nullptr;
-cMenuHooks MenuHooks;
 
 SDL_Surface* RenderMenuText(TTF_Font* font, const std::string& text, SDL_Color fg, SDL_Color bg)
 {
@@ -303,9 +303,7 @@ void cMenuScreens::HandleEvents(cMenuList* list)
 			item_activated = true;
 		} else if ((InputEvent.type == SDL_KEYDOWN || InputEvent.type == SDL_KEYUP) &&
 		           InputEvent.key.keysym.sym == SDLK_l) {
-			if (MenuHooks.key_down) {
-				MenuHooks.key_down(SDLK_l);
-			}
+			KeyHooks.key_down(SDLK_l);
 			if (pLevel && pLevel->IsLoaded() && count > 0) {
 				list->SetActive(0);
 				item_activated = true;

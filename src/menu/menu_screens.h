@@ -18,13 +18,6 @@ enum MenuLeave {
 	MENU_LEAVE_ALL = 3      // a slot was loaded or saved: every open menu closes
 };
 
-// The menus sit below the program: the key handler ('l' loads a level)
-// reaches them through this, set at start-up.
-struct cMenuHooks {
-	void (*key_down)(SDLKey key) = nullptr;
-};
-extern cMenuHooks MenuHooks;
-
 class cMenuScreens {
 public:
 	cMenuScreens();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sprite.h"
+#include "platform/hooks.h"
 
 class cFireball;
 
@@ -148,22 +149,33 @@ private:
 };
 
 // Where the hero's death, game over and finished level reach the level and
-// the screens above it, which his class does not see. The program sets these
-// at start-up (app/game.cpp); an unset one does nothing.
+// the screens above it, which his class does not see. The tests and the
+// benchmark put NoAction back in enter_overworld and restart_game where
+// those loops would wait for keys.
 struct cPlayerHooks {
+	// No level: no camera modifiers.
+	static void NoCameraModifiers(int* up, int* left, int* right) { *up = *left = *right = 0; }
+
 	// The level drawn as in play, behind the death and grow pictures.
-	void (*draw_level)();
-	void (*unload_level)();
+	// Set by ConnectLayers (app/game.cpp): cLevel::Draw.
+	void (*draw_level)() = NoAction;
+	// Set by ConnectLayers: cLevel::Unload.
+	void (*unload_level)() = NoAction;
 	// The loaded level's camera modifiers (0 without a level).
-	void (*camera_modifiers)(int* up, int* left, int* right);
+	// Set by ConnectLayers: the loaded level's mod_camera_* fields.
+	void (*camera_modifiers)(int* up, int* left, int* right) = NoCameraModifiers;
 	// Game over, first: the overworld back at its start with nothing unlocked.
-	void (*reset_world)();
+	// Set by ConnectLayers: cOverworld::ResetProgress.
+	void (*reset_world)() = NoAction;
 	// Game over, last: the first world loaded, then the main menu's loop.
-	void (*restart_game)();
+	// Set by ConnectLayers: cOverworld::LoadFirstWorld, cMenuScreens::ShowMain.
+	void (*restart_game)() = NoAction;
 	// A level finished: after the unload the next waypoint opens ...
-	void (*next_waypoint)();
+	// Set by ConnectLayers: cOverworld::GotoNextWaypoint.
+	void (*next_waypoint)() = NoAction;
 	// ... and once the hero is reset the overworld's loop runs.
-	void (*enter_overworld)();
+	// Set by ConnectLayers: cOverworld::Enter.
+	void (*enter_overworld)() = NoAction;
 };
 extern cPlayerHooks PlayerHooks;
 

@@ -141,9 +141,7 @@ void cPlayer::UpdateCamera(bool center_y)
 	int mod_up = 0;
 	int mod_left = 0;
 	int mod_right = 0;
-	if (PlayerHooks.camera_modifiers) {
-		PlayerHooks.camera_modifiers(&mod_up, &mod_left, &mod_right);
-	}
+	PlayerHooks.camera_modifiers(&mod_up, &mod_left, &mod_right);
 
 	if (center_y) {
 		CameraY = posy - screen_h / 2;

@@ -35,27 +35,6 @@ void ShowDeathMessage(const char* text)
 	}
 }
 
-void DrawLevel()
-{
-	if (PlayerHooks.draw_level) {
-		PlayerHooks.draw_level();
-	}
-}
-
-void UnloadLevel()
-{
-	if (PlayerHooks.unload_level) {
-		PlayerHooks.unload_level();
-	}
-}
-
-void CallHook(void (*hook)())
-{
-	if (hook) {
-		hook();
-	}
-}
-
 void Flip()
 {
 	if (Screen) {
@@ -175,7 +154,7 @@ void cPlayer::PlayItemAnimation(int item_type)
 		} else {
 			LoadImages(false);
 		}
-		DrawLevel();
+		PlayerHooks.draw_level();
 		UpdateImage();
 		Flip();
 		if (new_set && old_type == POBBIN_SMALL) {
@@ -212,7 +191,7 @@ void cPlayer::DownGrade()
 
 void cPlayer::DrawDeathPicture(int slot)
 {
-	DrawLevel();
+	PlayerHooks.draw_level();
 	DrawImage(slot);
 	Flip();
 }
@@ -258,12 +237,12 @@ void cPlayer::Die()
 	if (lives < 0) {
 		ShowDeathMessage("Game Over!");
 		DrawDeathPicture(PLAYER_IMG_DEAD + 1);
-		UnloadLevel();
+		PlayerHooks.unload_level();
 		PlayScreenEffect(EFFECT_RANDOM, 1.0);
 		ResetGame();
 	} else {
 		// The level must be entered again from the overworld.
-		UnloadLevel();
+		PlayerHooks.unload_level();
 		ResetToStart();
 		PlayScreenEffect(EFFECT_RANDOM, 1.0);
 	}
@@ -283,8 +262,8 @@ void cPlayer::Die()
 
 void cPlayer::ResetGame()
 {
-	CallHook(PlayerHooks.reset_world);
-	UnloadLevel();
+	PlayerHooks.reset_world();
+	PlayerHooks.unload_level();
 	ResetToStart();
 
 	// Written directly: the HUD texts are not refreshed here.
@@ -301,16 +280,16 @@ void cPlayer::ResetGame()
 		pItemBox->Clear();
 	}
 	// The main menu runs inside this call.
-	CallHook(PlayerHooks.restart_game);
+	PlayerHooks.restart_game();
 }
 
 void cPlayer::FinishLevel()
 {
-	DrawLevel();
+	PlayerHooks.draw_level();
 	PlayScreenEffect(EFFECT_RANDOM, 1.0);
-	UnloadLevel();
-	CallHook(PlayerHooks.next_waypoint);
+	PlayerHooks.unload_level();
+	PlayerHooks.next_waypoint();
 	ResetToStart();
 	// The overworld's own loop runs inside this call.
-	CallHook(PlayerHooks.enter_overworld);
+	PlayerHooks.enter_overworld();
 }

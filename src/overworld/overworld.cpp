@@ -603,6 +603,30 @@ void cOverworld::SetProgress(int normal, int hidden)
 	hidden_progress = hidden;
 }
 
+void cOverworld::ResetProgress()
+{
+	current_waypoint = -2;
+	world = 0;
+	SetCurrentWaypoint(0);
+	normal_progress = -1;
+	hidden_progress = 0;
+	for (cWaypoint* waypoint : waypoints) {
+		if (waypoint) {
+			waypoint->access = false;
+		}
+	}
+}
+
+void cOverworld::LoadFirstWorld()
+{
+	Load(0);
+	// A game over before any world was loaded found no waypoint to put the
+	// hero on: the first one now.
+	if (current_waypoint < 0) {
+		SetCurrentWaypoint(0);
+	}
+}
+
 void cOverworld::RenderLevelName(int n)
 {
 	SDL_FreeSurface(level_name_sprite->image);

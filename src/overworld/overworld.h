@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hooks.h"
 #include "platform/video.h"
 
 class cSprite;
@@ -96,12 +97,12 @@ public:
 // Leave codes of one pass of the overworld loop.
 enum OverworldLeave { OVERWORLD_STAY = 0, OVERWORLD_LEAVE = 1, OVERWORLD_LEAVE_TO_MENU = 2 };
 
-// What the overworld reaches above it: the main menu and the game's key
-// handler (the 'l' prompt). The program sets these at start-up
-// (app/game.cpp); an unset one does nothing.
+// What the overworld reaches above it (its 'l' key goes to the key
+// bindings through KeyHooks, platform/hooks.h).
 struct cOverworldHooks {
-	void (*show_main_menu)();
-	void (*key_down)(SDLKey key);
+	// Button 10 on the map: the main menu's loop.
+	// Set by ConnectLayers (app/game.cpp): cMenuScreens::ShowMain.
+	void (*show_main_menu)() = NoAction;
 };
 extern cOverworldHooks OverworldHooks;
 
@@ -121,6 +122,13 @@ public:
 	bool ParseCommand(const std::vector<std::string>& tokens, int count, int line_number);
 	// A savegame's progress: which waypoints are open.
 	void SetProgress(int normal, int hidden);
+	// Game over: the first world's first waypoint, no progress, every loaded
+	// waypoint locked.
+	void ResetProgress();
+	// After the game over's ResetProgress: the first world loaded again, the
+	// hero on its first waypoint when none was loaded before (a level from
+	// the command line).
+	void LoadFirstWorld();
 	// Puts the hero on waypoint n, one of the loaded ones (0 to waypoint_count - 1).
 	bool SetCurrentWaypoint(int n);
 	// A level was finished: opens the next waypoint and walks the hero there.

@@ -18,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
@@ -125,7 +126,7 @@ void cOverworld::Enter()
 		if (leave == OVERWORLD_STAY) {
 			continue;
 		}
-		if (leave == OVERWORLD_LEAVE_TO_MENU && OverworldHooks.show_main_menu) {
+		if (leave == OVERWORLD_LEAVE_TO_MENU) {
 			OverworldHooks.show_main_menu();
 		}
 		GameMode = MODE_LEVEL;
@@ -227,9 +228,7 @@ void cOverworld::HandleEvent(int& leave)
 				debug_layer = !debug_layer;
 				puts(debug_layer ? "Overworld : Debug Layer Activated" : "Overworld : Debug Layer Deactivated");
 			} else {
-				if (OverworldHooks.key_down) {
-					OverworldHooks.key_down(SDLK_l);
-				}
+				KeyHooks.key_down(SDLK_l);
 				if (pLevel && pLevel->IsLoaded()) {
 					leave = OVERWORLD_LEAVE;
 				}

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/globals.h"
+#include "platform/hooks.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
 
@@ -18,21 +19,14 @@ static SDLKey PrefKey(int key)
 	return static_cast<SDLKey>(key);
 }
 
-void (*PadKeyDown)(SDLKey key) = nullptr;
-void (*PadKeyUp)(SDLKey key) = nullptr;
-
 static void KeyDown(SDLKey key)
 {
-	if (PadKeyDown) {
-		PadKeyDown(key);
-	}
+	KeyHooks.key_down(key);
 }
 
 static void KeyUp(SDLKey key)
 {
-	if (PadKeyUp) {
-		PadKeyUp(key);
-	}
+	KeyHooks.key_up(key);
 }
 
 cJoystick::cJoystick()

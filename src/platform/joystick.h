@@ -41,7 +41,7 @@ public:
 	bool OpenStick(int index);
 
 	// InputEvent is a button or an axis event of the pad: turned into key
-	// presses and releases for the level's key handlers.
+	// presses and releases for the level's key handlers (KeyHooks, hooks.h).
 	void HandleButton();
 	void HandleAxis();
 
@@ -71,12 +71,6 @@ public:
 
 // Whether InputEvent is a press of the button that `which` names.
 bool JoyButtonPressed(int which);
-
-// Where the pad's buttons and axes send the key presses and releases they
-// stand for: the game's key handlers, set by the program at start-up. Unset,
-// the pad's keys go nowhere.
-extern void (*PadKeyDown)(SDLKey key);
-extern void (*PadKeyUp)(SDLKey key);
 
 extern cJoystick* pJoystick;
 

@@ -14,9 +14,11 @@
 #include "hud/debug_display.h"
 #include "level/level.h"
 #include "menu/menu_screens.h"
+#include "objects/player.h"
 #include "overworld/overworld.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
 #include "support/fixture.h"
@@ -112,6 +114,39 @@ TEST_F(GameTest, ExitGameTwiceRunsOnce)
 	EXPECT_EQ(launches, 1);
 	EXPECT_NE(pOverworld, nullptr);  // never deleted by the exit handler
 	EXPECT_NE(pMenuScreens, nullptr);
+}
+
+// Every hook slot starts as a do-nothing: a layer run without the program
+// above it calls through its slots safely, and each call changes nothing.
+TEST_F(GameTest, HookSlotsLeftUnsetDoNothing)
+{
+	KeyHooks = cKeyHooks();
+	PlayerHooks = cPlayerHooks();
+	LevelEditorHooks = cLevelEditorHooks();
+	OverworldHooks = cOverworldHooks();
+	pOverworld->current_waypoint = 3;
+	GameMode = MODE_LEVEL;
+
+	KeyHooks.key_down(SDLK_ESCAPE);
+	KeyHooks.key_up(SDLK_ESCAPE);
+	PlayerHooks.draw_level();
+	PlayerHooks.unload_level();
+	PlayerHooks.reset_world();
+	PlayerHooks.restart_game();
+	PlayerHooks.next_waypoint();
+	PlayerHooks.enter_overworld();
+	LevelEditorHooks.unloaded();
+	LevelEditorHooks.before_draw();
+	LevelEditorHooks.after_draw();
+	OverworldHooks.show_main_menu();
+	int up = 5, left = 6, right = 7;
+	PlayerHooks.camera_modifiers(&up, &left, &right);
+
+	EXPECT_EQ(GameMode, MODE_LEVEL);
+	EXPECT_EQ(pOverworld->current_waypoint, 3);
+	EXPECT_EQ(up, 0);
+	EXPECT_EQ(left, 0);
+	EXPECT_EQ(right, 0);
 }
 
 TEST(CommandLine, HelpAndVersion)

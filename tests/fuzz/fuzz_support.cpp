@@ -177,8 +177,8 @@ void SetUpGame(bool play)
 	CreatePlayObjects();
 	// A finished level or a game over would run the overworld's or the main
 	// menu's loop, which wait for keys: here they simply end the level.
-	PlayerHooks.enter_overworld = nullptr;
-	PlayerHooks.restart_game = nullptr;
+	PlayerHooks.enter_overworld = NoAction;
+	PlayerHooks.restart_game = NoAction;
 }
 
 void CopyShippedLevels()

@@ -2,9 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/globals.h"
 #include "app/input.h"
+#include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
 #include "objects/player.h"
@@ -67,6 +69,31 @@ TEST_F(PadTest, ShootOnlyHoldsAFlag)
 	PollEvents();
 	EXPECT_TRUE(pJoystick->held_shoot);
 	EXPECT_DOUBLE_EQ(pPlayer->jump_request, 0.0);
+}
+
+std::vector<SDLKey> keys_down, keys_up;
+
+// The pad hands its keys to whatever the key hook holds; left unset they
+// reach no key binding and the pad still keeps its own flags.
+TEST_F(PadTest, KeysGoThroughTheKeyHook)
+{
+	KeyHooks.key_down = [](SDLKey key) { keys_down.push_back(key); };
+	KeyHooks.key_up = [](SDLKey key) { keys_up.push_back(key); };
+	PushPadButton(PAD_JUMP, true);
+	PushPadButton(PAD_ITEM, true);
+	PushPadButton(PAD_JUMP, false);
+	PollEvents();
+	const SDLKey up = static_cast<SDLKey>(pPreferences->Key_up);
+	EXPECT_EQ(keys_down, (std::vector<SDLKey>{up, SDLK_RETURN}));
+	EXPECT_EQ(keys_up, std::vector<SDLKey>{up});
+	EXPECT_DOUBLE_EQ(pPlayer->jump_request, 0.0);
+
+	KeyHooks = cKeyHooks();
+	PushPadButton(PAD_JUMP, true);
+	PollEvents();
+	EXPECT_TRUE(pJoystick->held_up);
+	EXPECT_DOUBLE_EQ(pPlayer->jump_request, 0.0);
+	EXPECT_EQ(keys_down.size(), 2u);
 }
 
 TEST_F(PadTest, ButtonsHoldDirectionsAndItem)

@@ -1479,7 +1479,7 @@ int main(int argc, char** argv)
 	GameMode = MODE_LEVEL;
 	// A finished level would run the overworld's loop, which waits for keys:
 	// here it simply ends, and the level is loaded again as after any ending.
-	PlayerHooks.enter_overworld = nullptr;
+	PlayerHooks.enter_overworld = NoAction;
 	if (options.count_audio) {
 		StartAudioCount();
 	}
