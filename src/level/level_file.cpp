@@ -154,7 +154,8 @@ struct cLevel::LineReader : public cKindLine {
 	// The count and the numbers of a rule; an enemy kind is named by token 1.
 	bool Passes(const cLineRule& r, bool named_by_kind)
 	{
-		const bool count_ok = r.range == R::EITHER ? count == r.low || count == r.high : count >= r.low && count <= r.high;
+		const bool count_ok =
+			r.range == R::EITHER ? count == r.low || count == r.high : count >= r.low && count <= r.high;
 		if (!count_ok) {
 			PrintCountMessage(r.form, named_by_kind ? Tok(1) : Tok(0), r.needs);
 			return false;
@@ -572,7 +573,8 @@ static void WriteTiles(std::string& out, const ObjectList& list, const char* sor
 {
 	for (const cSprite* obj : list) {
 		if (obj) {
-			AddLine(out, FormatLine("Sprite %s %d %d %s\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj), sort));
+			AddLine(out,
+			        FormatLine("Sprite %s %d %d %s\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj), sort));
 		}
 	}
 }

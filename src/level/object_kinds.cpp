@@ -233,7 +233,8 @@ const cObjectKind kGameKinds[] = {
 	// A dartle's direction has no number check: a word reads as 0.
 	{TYPE_DARTLE, ARRAY_ENEMY, "Enemy", "DARTLE", nullptr,
 	 {5, 5, R::FROM_TO, R::COUNT_LINE_ERROR, "needs 5 parameters", {}, R::AFTER_COUNT, {}, 0},
-	 ReadDartle, [](const cSprite* obj, int x, int y) { return FormatLine("Enemy %s %d %d %d\n", "DARTLE", x, y, obj->direction); },
+	 ReadDartle,
+	 [](const cSprite* obj, int x, int y) { return FormatLine("Enemy %s %d %d %d\n", "DARTLE", x, y, obj->direction); },
 	 [](const cSprite* s, double x, double y) -> cSprite* { return new cdartle(x, y, s->direction); },
 	 [](const cSprite*) { return "Dartle"; }},
 	{TYPE_REX, ARRAY_ENEMY, "Enemy", "REX", nullptr,
@@ -323,7 +324,8 @@ const std::vector<cObjectKind>& ObjectKinds()
 
 bool AddObjectKind(const cObjectKind& kind)
 {
-	if (FindObjectKind(kind.type) || !kind.keyword) {
+	const bool whole = kind.keyword && kind.write && kind.copy && kind.name;
+	if (!whole || (kind.array != ARRAY_ENEMY && kind.array != ARRAY_ACTIVE) || FindObjectKind(kind.type)) {
 		return false;
 	}
 	const std::string enemy_kind = kind.enemy_kind ? kind.enemy_kind : "";

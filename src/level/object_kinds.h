@@ -89,7 +89,9 @@ const cObjectKind* FindObjectKindReading(const std::string& keyword, const std::
 // Every row, the game's own first.
 const std::vector<cObjectKind>& ObjectKinds();
 // A kind of one's own (the tests add one); false when its type or its line is
-// already taken. RemoveObjectKind takes such a row out again.
+// already taken, or it lacks its array, writer, copy or name. Adding moves
+// the rows: a row found before is looked up again afterwards.
+// RemoveObjectKind takes such a row out again; the game's own rows stay.
 bool AddObjectKind(const cObjectKind& kind);
 void RemoveObjectKind(int type);
 

@@ -169,6 +169,13 @@ TEST_F(LanternTest, WithoutItsRowTheLineIsUnknownAndATakenTypeOrLineIsRefused)
 	taken.keyword = "Lamp";
 	taken.type = TYPE_REX;
 	EXPECT_FALSE(AddObjectKind(taken));
+	// A row without its writer, or for a tile array, is no whole kind.
+	taken.type = TYPE_LANTERN + 1;
+	taken.write = nullptr;
+	EXPECT_FALSE(AddObjectKind(taken));
+	taken.write = kLantern.write;
+	taken.array = ARRAY_MASSIVE;
+	EXPECT_FALSE(AddObjectKind(taken));
 
 	// The game's own rows stay whatever is removed.
 	const size_t rows = ObjectKinds().size();
