@@ -11,11 +11,10 @@
 #include "editor/editor_commands.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
-#include "enemies/skwib.h"
 #include "hud/debug_display.h"
 #include "level/copy_sprite.h"
 #include "level/level.h"
-#include "level/level_exit.h"
+#include "level/object_kinds.h"
 #include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
@@ -332,30 +331,15 @@ std::string cMouseCursor::HoverName() const
 	switch (collision_kind) {
 	case COLLIDE_MASSIVE: return obj->halfmassive ? "Halfmassive" : "Massive";
 	case COLLIDE_ACTIVE:
-		switch (obj->type) {
-		case TYPE_ENEMYSTOPPER: return "Enemystopper";
-		case TYPE_GOLDPIECE: return "Goldpiece";
-		case TYPE_MOON: return "Moon (3-UP)";
-		case TYPE_CLOUD: return "Moving Cloud";
-		case TYPE_HALFMASSIVE: return obj->climbable ? "Climbable" : "Halfmassive";
-		case TYPE_GOLDBOX: return "Gold box";
-		case TYPE_BONUSBOX_AUTO: return "Bonus box Mushroom - Fire";
-		case TYPE_BONUSBOX_LIFE: return "Bonus box Level-UP";
-		case TYPE_SPINBOX: return "Spin box";
-		case TYPE_LEVELEXIT:
-			return static_cast<const cLevelExit*>(obj)->exit_type == LEVELEXIT_WARP ? "Levelexit (Warp)"
-			                                                                         : "Levelexit (Beam)";
-		default: return "Active";
+	case COLLIDE_ENEMY: {
+		// An object of no kind of its own in that array goes by the array's name.
+		const int array = collision_kind == COLLIDE_ACTIVE ? ARRAY_ACTIVE : ARRAY_ENEMY;
+		const cObjectKind* kind = FindObjectKind(obj->type);
+		if (kind && kind->array == array) {
+			return kind->name(obj);
 		}
-	case COLLIDE_ENEMY:
-		switch (obj->type) {
-		case TYPE_TURTLE: return "Red Rurtle";
-		case TYPE_SKWIB: return static_cast<const cSkwib*>(obj)->color == 1 ? "Blue Skwib" : "Brown Skwib";
-		case TYPE_JPIRANHA: return "Jumping Piranha";
-		case TYPE_DARTLE: return "Dartle";
-		case TYPE_REX: return "Rex";
-		default: return "Enemy";
-		}
+		return array == ARRAY_ACTIVE ? "Active" : "Enemy";
+	}
 	case COLLIDE_PLAYER: return "Pobbin";
 	case COLLIDE_PASSIVE: return "Passive";
 	default: return std::string();

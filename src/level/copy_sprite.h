@@ -1,6 +1,7 @@
 // The object copy factory: a new object of the kind of any object a level
-// file holds, at another place. The editor places its templates, pastes and
-// copies with it.
+// file holds, at another place (each kind's copy is its row in
+// level/object_kinds.h). The editor places its templates, pastes and copies
+// with it.
 #ifndef QB_LEVEL_COPY_SPRITE_H
 #define QB_LEVEL_COPY_SPRITE_H
 
@@ -11,5 +12,9 @@ class cSprite;
 // Null for the player (and for a null source). The caller owns the copy and
 // adds it to the array its `array` field names.
 cSprite* CopySprite(const cSprite* source, double x, double y);
+
+// A tile at (x, y): source's picture again from the cache, in the array its
+// massive and halfmassive flags choose.
+cSprite* CopyTile(const cSprite* source, double x, double y);
 
 #endif

@@ -1,7 +1,6 @@
 // The level file: the reader's commands and the writer's layout.
 #include <climits>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "platform/files.h"
@@ -13,19 +12,10 @@
 #include "core/sprite.h"
 #include "platform/text_lines.h"
 #include "platform/video.h"
-#include "enemies/dartle.h"
-#include "enemies/jpiranha.h"
-#include "enemies/rex.h"
-#include "enemies/skwib.h"
-#include "enemies/turtle.h"
 #include "level/background.h"
 #include "level/level.h"
-#include "level/level_exit.h"
-#include "objects/box.h"
-#include "objects/cloud.h"
-#include "objects/goldpiece.h"
+#include "level/object_kinds.h"
 #include "objects/player.h"
-#include "objects/powerup.h"
 
 // The reader refuses a line this long, so the writer never puts one out.
 static const size_t LEVEL_LINE_LIMIT = 500;
@@ -100,64 +90,49 @@ int cLevel::ParseLine(std::string line, int line_number)
 	return ParseCommand(tokens, static_cast<unsigned int>(tokens.size() - 1), line_number);
 }
 
-// One line of the level file on its way to its command.
-struct cLevel::LineReader {
-	// How a command words its message for a wrong token count.
-	enum CountForm {
-		COUNT_ERROR,        // long prefix, "Error : NAME NEEDS"
-		COUNT_LINE_ERROR,   // long prefix, "Line N, error : NAME NEEDS"
-		COUNT_SHORT_ERROR,  // short prefix, "Error : NAME NEEDS"
-	};
-	// The accepted counts: low to high, or low and high only.
-	enum CountRange { FROM_TO, EITHER };
-	// When the number positions are checked: right after the count, or by the
-	// handler (a tile reports its missing file first).
-	enum NumbersAt { AFTER_COUNT, IN_HANDLER };
+// One line of the level file on its way to its command, or to the row of
+// the object kind that reads it (level/object_kinds.h).
+struct cLevel::LineReader : public cKindLine {
+	typedef cLineRule R;
 
-	// A command the file may hold. An enemy kind has a row of its own, found
-	// by token 1 once the "Enemy" row has passed.
+	// A command of the level's own: its settings and tiles, and "Enemy",
+	// which hands the line on to the row of the enemy kind token 1 names.
 	struct Command {
 		const char* keyword;
-		const char* kind;  // token 1 of an enemy kind, or nullptr
-		unsigned int low;
-		unsigned int high;
-		CountRange range;
-		CountForm form;
-		const char* needs;
-		// Positions that must be integers, in the order they are checked; 0 ends.
-		unsigned char numbers[4];
-		NumbersAt numbers_at;
-		// Positions of a longer form, checked once the count reaches more_from.
-		unsigned char more[3];
-		unsigned int more_from;
+		cLineRule rule;
 		int (LineReader::*handler)();
 	};
 	static const Command kCommands[];
 
+	LineReader(cLevel& reading, const std::vector<std::string>& line_tokens, unsigned int token_count, int number)
+		: cKindLine(token_count), level(reading), tokens(line_tokens), line_number(number), rule(nullptr)
+	{
+	}
+
 	cLevel& level;
 	const std::vector<std::string>& tokens;
-	unsigned int count;
 	int line_number;
-	const Command* command;
+	const cLineRule* rule;
 
 	// A command may read one token past its count and sees its last token
 	// again; anything beyond that stays within the list the same way.
-	const std::string& Tok(unsigned int i) const { return i < tokens.size() ? tokens[i] : tokens.back(); }
-	double X(unsigned int i) const { return StringToInt(Tok(i)); }
-	double Y(unsigned int i) const { return FileToGameY(StringToInt(Tok(i))); }
+	const std::string& Tok(unsigned int i) const override { return i < tokens.size() ? tokens[i] : tokens.back(); }
+	double X(unsigned int i) const override { return StringToInt(Tok(i)); }
+	double Y(unsigned int i) const override { return FileToGameY(StringToInt(Tok(i))); }
+	void PrintLinePrefix(bool long_form) const override { level.PrintLinePrefix(line_number, long_form); }
 
-	// The row of a keyword, or with a kind the row of that enemy kind.
-	static const Command* Find(const std::string& keyword, const std::string* kind);
+	// The level's own command of a keyword.
+	static const Command* Find(const std::string& keyword);
 
-	void PrintCountMessage(CountForm form, const std::string& name, const char* needs) const
+	void PrintCountMessage(R::CountForm form, const std::string& name, const char* needs) const
 	{
 		switch (form) {
-		case COUNT_ERROR: level.PrintCountError(name, needs, line_number); break;
-		case COUNT_LINE_ERROR:
+		case R::COUNT_ERROR: level.PrintCountError(name, needs, line_number); break;
+		case R::COUNT_LINE_ERROR:
 			level.PrintLinePrefix(line_number, true);
 			printf("Line %d, error : %s %s\n", line_number, name.c_str(), needs);
 			break;
-		case COUNT_SHORT_ERROR:
+		case R::COUNT_SHORT_ERROR:
 			level.PrintLinePrefix(line_number, false);
 			printf("Error : %s %s\n", name.c_str(), needs);
 			break;
@@ -176,21 +151,43 @@ struct cLevel::LineReader {
 		return true;
 	}
 
-	int Run(const Command& c)
+	// The count and the numbers of a rule; an enemy kind is named by token 1.
+	bool Passes(const cLineRule& r, bool named_by_kind)
 	{
-		const bool count_ok = c.range == EITHER ? count == c.low || count == c.high : count >= c.low && count <= c.high;
+		const bool count_ok =
+			r.range == R::EITHER ? count == r.low || count == r.high : count >= r.low && count <= r.high;
 		if (!count_ok) {
-			PrintCountMessage(c.form, c.kind ? Tok(1) : Tok(0), c.needs);
+			PrintCountMessage(r.form, named_by_kind ? Tok(1) : Tok(0), r.needs);
+			return false;
+		}
+		if (r.numbers_at == R::AFTER_COUNT && !NumbersValid(r.numbers)) {
+			return false;
+		}
+		if (count >= r.more_from && !NumbersValid(r.more)) {
+			return false;
+		}
+		rule = &r;
+		return true;
+	}
+
+	int Run(const Command& c) { return Passes(c.rule, false) ? (this->*c.handler)() : 0; }
+
+	// An object kind's line: its object goes into the array the kind names.
+	int Run(const cObjectKind& kind)
+	{
+		if (!Passes(kind.rule, kind.enemy_kind != nullptr)) {
 			return 0;
 		}
-		if (c.numbers_at == AFTER_COUNT && !NumbersValid(c.numbers)) {
+		cSprite* obj = kind.read(*this);
+		if (!obj) {
 			return 0;
 		}
-		if (count >= c.more_from && !NumbersValid(c.more)) {
-			return 0;
+		if (kind.array == ARRAY_ENEMY) {
+			AddEnemyObject(obj);
+		} else {
+			AddActiveObject(obj);
 		}
-		command = &c;
-		return (this->*c.handler)();
+		return 1;
 	}
 
 	// Names from the file stay inside the game's data; others refuse the line.
@@ -224,7 +221,7 @@ struct cLevel::LineReader {
 				return 0;
 			}
 		}
-		if (!NumbersValid(command->numbers)) {
+		if (!NumbersValid(rule->numbers)) {
 			return 0;
 		}
 		const std::string& kind = Tok(4);
@@ -263,125 +260,12 @@ struct cLevel::LineReader {
 
 	int Enemy()
 	{
-		const Command* kind = Find(Tok(0), &Tok(1));
+		const cObjectKind* kind = FindObjectKindReading(Tok(0), &Tok(1));
 		if (!kind) {
-			PrintCountMessage(COUNT_LINE_ERROR, Tok(1), "Unknown Enemy type");
+			PrintCountMessage(R::COUNT_LINE_ERROR, Tok(1), "Unknown Enemy type");
 			return 0;
 		}
 		return Run(*kind);
-	}
-
-	int Skwib()
-	{
-		int color = SKWIB_BROWN;
-		if (count == 5) {
-			color = StringToInt(Tok(4));
-			if (color != SKWIB_BROWN && color != SKWIB_BLUE) {
-				printf("Error : Skwib Color %d\n", color);
-				return 0;
-			}
-		}
-		AddEnemyObject(new cSkwib(X(2), Y(3), color));
-		return 1;
-	}
-
-	int Turtle()
-	{
-		// Every turtle is the red one.
-		AddEnemyObject(new cTurtle(X(2), Y(3), 1));
-		return 1;
-	}
-
-	int JPiranha()
-	{
-		int dir = DIR_UP;
-		int distance = 200;
-		if (count == 6) {
-			dir = StringToInt(Tok(4));
-			distance = StringToInt(Tok(5));
-		}
-		// Refused here rather than kept as a plant that vanishes from the
-		// saved file (a bad direction) or never turns back (the distance
-		// is unsigned in the plant).
-		if (dir != DIR_LEFT && dir != DIR_RIGHT && dir != DIR_UP && dir != DIR_DOWN) {
-			level.PrintLinePrefix(line_number, false);
-			printf("Enemy JPIRANHA parameter 4 is not 0, 1, 2 or 3\n");
-			return 0;
-		}
-		if (distance < 0) {
-			level.PrintLinePrefix(line_number, false);
-			printf("Enemy JPIRANHA parameter 5 is negative\n");
-			return 0;
-		}
-		AddEnemyObject(new cjPiranha(X(2), Y(3), dir, distance));
-		return 1;
-	}
-
-	int Dartle()
-	{
-		const int dir = StringToInt(Tok(4));
-		if (dir != 0 && dir != 1) {
-			level.PrintLinePrefix(line_number, false);
-			printf("Enemy DARTLE parameter 4 is not 1 or 0\n");
-			return 0;
-		}
-		AddEnemyObject(new cdartle(X(2), Y(3), dir));
-		return 1;
-	}
-
-	int Rex()
-	{
-		AddEnemyObject(new cRex(X(2), Y(3)));
-		return 1;
-	}
-
-	// The items and boxes of two coordinates.
-	template <class T>
-	int Item()
-	{
-		AddActiveObject(new T(X(1), Y(2)));
-		return 1;
-	}
-
-	int Levelexit()
-	{
-		const double x = X(1);
-		const double y = Y(2);
-		if (count >= 4) {
-			const std::string destination = count == 5 ? Tok(4) : std::string();
-			if (!destination.empty() && !IsRelativeInside(destination)) {
-				level.PrintLinePrefix(line_number, false);
-				printf("%s is not a file inside the game's data\n", destination.c_str());
-				return 0;
-			}
-			AddActiveObject(new cLevelExit(x, y, StringToInt(Tok(3)), destination));
-			return 1;
-		}
-		// The old form: a door tile with a beam exit inside it.
-		cSprite* door = new cSprite(GetImage("game/level/door_yellow_1.png"), x, y);
-		door->massive = false;
-		door->array = ARRAY_PASSIVE;
-		AddPassiveObject(door);
-		AddActiveObject(new cLevelExit(x + 13.0, y + 60.0, LEVELEXIT_BEAM, ""));
-		return 1;
-	}
-
-	int BonusBox()
-	{
-		int box_type = TYPE_BONUSBOX_AUTO;
-		if (count == 4) {
-			if (Tok(3) == "AUTO") {
-				box_type = TYPE_BONUSBOX_AUTO;
-			} else if (Tok(3) == "LIFE") {
-				box_type = TYPE_BONUSBOX_LIFE;
-			} else {
-				level.PrintLinePrefix(line_number, false);
-				printf("Bonusbox type Error %s\n", Tok(3).c_str());
-				return 0;
-			}
-		}
-		AddActiveObject(new cBonusBox(X(1), Y(2), box_type));
-		return 1;
 	}
 
 	int Player()
@@ -508,70 +392,40 @@ struct cLevel::LineReader {
 
 static const unsigned int ANY = UINT_MAX;
 
-// keyword, enemy kind, counts, count message, numbers, longer form, handler
+// keyword, {counts, count message, numbers, longer form}, handler
 const cLevel::LineReader::Command cLevel::LineReader::kCommands[] = {
-	{"Sprite", nullptr, 5, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
-	 {2, 3}, IN_HANDLER, {}, 0, &LineReader::Sprite},
-	{"ClimbSprite", nullptr, 5, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
-	 {2, 3}, IN_HANDLER, {}, 0, &LineReader::Sprite},
-	{"Enemy", nullptr, 3, ANY, FROM_TO, COUNT_ERROR, "needs more than 2 parameters",
-	 {2, 3}, AFTER_COUNT, {}, 0, &LineReader::Enemy},
-	// SKWIB: the x alone (it stands in for y) up to x, y and the colour.
-	{"Enemy", "SKWIB", 3, 5, FROM_TO, COUNT_ERROR, "needs 5 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Skwib},
-	{"Enemy", "RTURTLE", 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Turtle},
-	{"Enemy", "TURTLE", 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Turtle},
-	{"Enemy", "JPIRANHA", 4, 6, EITHER, COUNT_SHORT_ERROR, "needs 6 parameters",
-	 {}, AFTER_COUNT, {4, 5}, 6, &LineReader::JPiranha},
-	// A dartle's direction has no number check: a word reads as 0.
-	{"Enemy", "DARTLE", 5, 5, FROM_TO, COUNT_LINE_ERROR, "needs 5 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Dartle},
-	{"Enemy", "REX", 4, 4, FROM_TO, COUNT_LINE_ERROR, "needs 4 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Rex},
-	{"Goldpiece", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cGoldPiece>},
-	{"Moon", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cMoon>},
-	{"GoldBox", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cGoldBox>},
-	{"SpinBox", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cSpinBox>},
-	{"Cloud", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cCloud>},
-	{"EnemyStopper", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Item<cEnemyStopper>},
-	{"Levelexit", nullptr, 3, 5, FROM_TO, COUNT_ERROR, "needs 3-5 parameters",
-	 {1, 2}, AFTER_COUNT, {3}, 4, &LineReader::Levelexit},
-	{"BonusBox", nullptr, 3, 4, FROM_TO, COUNT_ERROR, "needs 3-4 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::BonusBox},
-	{"Player", nullptr, 3, 3, FROM_TO, COUNT_ERROR, "needs 3 parameters",
-	 {1, 2}, AFTER_COUNT, {}, 0, &LineReader::Player},
-	{"Music", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Music},
-	{"Mod_Camera", nullptr, 4, 4, FROM_TO, COUNT_ERROR, "needs 4 parameters",
-	 {1, 2, 3}, AFTER_COUNT, {}, 0, &LineReader::ModCamera},
+	{"Sprite", {5, 5, R::FROM_TO, R::COUNT_ERROR, "needs 5 parameters", {2, 3}, R::IN_HANDLER, {}, 0},
+	 &LineReader::Sprite},
+	{"ClimbSprite", {5, 5, R::FROM_TO, R::COUNT_ERROR, "needs 5 parameters", {2, 3}, R::IN_HANDLER, {}, 0},
+	 &LineReader::Sprite},
+	{"Enemy", {3, ANY, R::FROM_TO, R::COUNT_ERROR, "needs more than 2 parameters", {2, 3}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::Enemy},
+	{"Player", {3, 3, R::FROM_TO, R::COUNT_ERROR, "needs 3 parameters", {1, 2}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::Player},
+	{"Music", {2, 2, R::FROM_TO, R::COUNT_ERROR, "needs 2 parameters", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::Music},
+	{"Mod_Camera", {4, 4, R::FROM_TO, R::COUNT_ERROR, "needs 4 parameters", {1, 2, 3}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::ModCamera},
 	// The colours leave their count and numbers to ParseColor.
-	{"Background_Color", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::BothColors},
-	{"Background_color_1", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Color1},
-	{"Background_color_2", nullptr, 0, ANY, FROM_TO, COUNT_ERROR, "",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::Color2},
-	{"Background_image_1", nullptr, 2, 2, FROM_TO, COUNT_LINE_ERROR, "needs 2 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::BackgroundImage},
+	{"Background_Color", {0, ANY, R::FROM_TO, R::COUNT_ERROR, "", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::BothColors},
+	{"Background_color_1", {0, ANY, R::FROM_TO, R::COUNT_ERROR, "", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::Color1},
+	{"Background_color_2", {0, ANY, R::FROM_TO, R::COUNT_ERROR, "", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::Color2},
+	{"Background_image_1", {2, 2, R::FROM_TO, R::COUNT_LINE_ERROR, "needs 2 parameters", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::BackgroundImage},
 	// No number check: a word reads as 0 and is refused by the range.
-	{"Background_image_type", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
-	 {}, AFTER_COUNT, {}, 0, &LineReader::BackgroundImageType},
-	{"Levelengine_version", nullptr, 2, 2, FROM_TO, COUNT_ERROR, "needs 2 parameters",
-	 {1}, AFTER_COUNT, {}, 0, &LineReader::EngineVersion},
+	{"Background_image_type", {2, 2, R::FROM_TO, R::COUNT_ERROR, "needs 2 parameters", {}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::BackgroundImageType},
+	{"Levelengine_version", {2, 2, R::FROM_TO, R::COUNT_ERROR, "needs 2 parameters", {1}, R::AFTER_COUNT, {}, 0},
+	 &LineReader::EngineVersion},
 };
 
-const cLevel::LineReader::Command* cLevel::LineReader::Find(const std::string& keyword, const std::string* kind)
+const cLevel::LineReader::Command* cLevel::LineReader::Find(const std::string& keyword)
 {
 	for (const Command& c : kCommands) {
-		if (keyword == c.keyword && (kind ? c.kind && *kind == c.kind : !c.kind)) {
+		if (keyword == c.keyword) {
 			return &c;
 		}
 	}
@@ -583,9 +437,10 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 	if (tokens.empty() || count == 0) {
 		return 0;
 	}
-	LineReader reader{*this, tokens, count, line_number, nullptr};
-	const LineReader::Command* command = LineReader::Find(tokens[0], nullptr);
-	if (!command) {
+	LineReader reader(*this, tokens, count, line_number);
+	const LineReader::Command* command = LineReader::Find(tokens[0]);
+	const cObjectKind* kind = command ? nullptr : FindObjectKindReading(tokens[0], nullptr);
+	if (!command && !kind) {
 		PrintLinePrefix(line_number, false);
 		printf("Unknown Command : %s\n", tokens[0].c_str());
 		return 0;
@@ -595,7 +450,7 @@ int cLevel::ParseCommand(const std::vector<std::string>& tokens, unsigned int co
 	for (int i = 0; i < 4; ++i) {
 		before[i] = lists[i]->size();
 	}
-	const int result = reader.Run(*command);
+	const int result = command ? reader.Run(*command) : reader.Run(*kind);
 	// Rectangles hold 16-bit positions: an object past them would be drawn
 	// and tested at the edge, piled on every other one there.
 	bool refused = false;
@@ -653,26 +508,6 @@ bool cLevel::ParseColor(const std::vector<std::string>& tokens, unsigned int cou
 	return true;
 }
 
-// printf into a string; the formats are the writer's own constants.
-static std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-static std::string Format(const char* format, ...)
-{
-	va_list args;
-	va_start(args, format);
-	va_list copy;
-	va_copy(copy, args);
-	const int size = vsnprintf(nullptr, 0, format, copy);
-	va_end(copy);
-	std::string text;
-	if (size > 0) {
-		text.resize(static_cast<size_t>(size) + 1);
-		vsnprintf(&text[0], text.size(), format, args);
-		text.resize(static_cast<size_t>(size));
-	}
-	va_end(args);
-	return text;
-}
-
 // Appends one command line. A line the reader would refuse (and that would
 // end the reading of every line after it) is left out with a warning.
 static void AddLine(std::string& out, const std::string& line)
@@ -685,16 +520,6 @@ static void AddLine(std::string& out, const std::string& line)
 		return;
 	}
 	out += line;
-}
-
-// The file name of a tile's image, relative to "data/pixmaps".
-static std::string TileImageName(const cSprite* sprite)
-{
-	std::string name = pImageManager ? pImageManager->GetPath(sprite->start_image) : std::string();
-	if (name.compare(0, 12, "data/pixmaps") == 0) {
-		name = CutFront(name, 13);
-	}
-	return name;
 }
 
 static int StartX(const cSprite* sprite)
@@ -711,12 +536,14 @@ static int StartY(const cSprite* sprite)
 	return GameToFileY(sprite->start_posy);
 }
 
-std::string cLevel::WriteText() const
+// The settings at the head of the file, down to the hero's start.
+static void WriteSettings(const cLevel& level, std::string& out)
 {
-	std::string out;
-	AddLine(out, Format("### Level Saved with %s V.%s ###\n", PRODUCT_NAME, GAME_VERSION));
-	AddLine(out, Format("### Level Saved on the %s\n", GetTimeString().c_str()));
-	AddLine(out, Format("Levelengine_version %d\n\n", 1));
+	const std::string& music = level.music;
+	const cBackground* background = level.background;
+	AddLine(out, FormatLine("### Level Saved with %s V.%s ###\n", PRODUCT_NAME, GAME_VERSION));
+	AddLine(out, FormatLine("### Level Saved on the %s\n", GetTimeString().c_str()));
+	AddLine(out, FormatLine("Levelengine_version %d\n\n", 1));
 
 	// The music folder is cut only from the front, and only when a name the
 	// reader takes (3 characters or more) is left: it takes a name holding the
@@ -724,94 +551,57 @@ std::string cLevel::WriteText() const
 	const std::string music_name =
 		music.compare(0, 11, "data/music/") == 0 && music.size() >= 14 ? music.substr(11) : music;
 	if (music_name != "land/land_1.ogg") {
-		AddLine(out, Format("Music %s\n", music_name.c_str()));
+		AddLine(out, FormatLine("Music %s\n", music_name.c_str()));
 	}
-	AddLine(out, Format("Mod_Camera %d %d %d\n", mod_camera_up, mod_camera_left, mod_camera_right));
-	AddLine(out, Format("Background_color_1 %d %d %d\n", background->color_1.red, background->color_1.green,
-	                    background->color_1.blue));
-	AddLine(out, Format("Background_color_2 %d %d %d\n\n", background->color_2.red, background->color_2.green,
-	                    background->color_2.blue));
+	AddLine(out, FormatLine("Mod_Camera %d %d %d\n", level.mod_camera_up, level.mod_camera_left,
+	                        level.mod_camera_right));
+	AddLine(out, FormatLine("Background_color_1 %d %d %d\n", background->color_1.red, background->color_1.green,
+	                        background->color_1.blue));
+	AddLine(out, FormatLine("Background_color_2 %d %d %d\n\n", background->color_2.red,
+	                        background->color_2.green, background->color_2.blue));
 	if (background->image_type != 0 && background->image_1_name.size() > 3) {
-		AddLine(out, Format("Background_image_type %d\n", background->image_type));
-		AddLine(out, Format("Background_image_1 %s\n\n", background->image_1_name.c_str()));
+		AddLine(out, FormatLine("Background_image_type %d\n", background->image_type));
+		AddLine(out, FormatLine("Background_image_1 %s\n\n", background->image_1_name.c_str()));
 	}
 	if (pPlayer) {
-		AddLine(out, Format("Player %d %d\n\n", StartX(pPlayer), StartY(pPlayer)));
+		AddLine(out, FormatLine("Player %d %d\n\n", StartX(pPlayer), StartY(pPlayer)));
 	}
+}
 
+// Every object of a tile array as a tile of that sort.
+static void WriteTiles(std::string& out, const ObjectList& list, const char* sort)
+{
+	for (const cSprite* obj : list) {
+		if (obj) {
+			AddLine(out,
+			        FormatLine("Sprite %s %d %d %s\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj), sort));
+		}
+	}
+}
+
+// The objects of an array through their kinds' writers; an object of no kind
+// that lives in this array is not kept.
+static void WriteKinds(std::string& out, const ObjectList& list, int array)
+{
+	for (const cSprite* obj : list) {
+		const cObjectKind* kind = obj ? FindObjectKind(obj->type) : nullptr;
+		if (kind && kind->array == array) {
+			AddLine(out, kind->write(obj, StartX(obj), StartY(obj)));
+		}
+	}
+}
+
+std::string cLevel::WriteText() const
+{
+	std::string out;
+	WriteSettings(*this, out);
 	out += "### Massive Objects ###\n";
-	for (const cSprite* obj : MassiveObjects) {
-		if (obj) {
-			AddLine(out, Format("Sprite %s %d %d MASSIVE\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj)));
-		}
-	}
+	WriteTiles(out, MassiveObjects, "MASSIVE");
 	out += "\n### Passive Objects ###\n";
-	for (const cSprite* obj : PassiveObjects) {
-		if (obj) {
-			AddLine(out, Format("Sprite %s %d %d PASSIVE\n", TileImageName(obj).c_str(), StartX(obj), StartY(obj)));
-		}
-	}
-
+	WriteTiles(out, PassiveObjects, "PASSIVE");
 	out += "\n### Enemy Objects ###\n";
-	for (const cSprite* obj : EnemyObjects) {
-		if (!obj) {
-			continue;
-		}
-		const int x = StartX(obj);
-		const int y = StartY(obj);
-		if (obj->type == TYPE_SKWIB) {
-			if (const cSkwib* skwib = dynamic_cast<const cSkwib*>(obj)) {
-				AddLine(out, Format("Enemy %s %d %d %d\n", "SKWIB", x, y, skwib->color));
-			}
-		} else if (obj->type == TYPE_TURTLE) {
-			AddLine(out, Format("Enemy %s %d %d\n", "TURTLE", x, y));
-		} else if (obj->type == TYPE_JPIRANHA) {
-			if (const cjPiranha* plant = dynamic_cast<const cjPiranha*>(obj)) {
-				AddLine(out, Format("Enemy %s %d %d %d %d\n", "JPIRANHA", x, y, plant->direction,
-				                    static_cast<int>(plant->max_distance)));
-			}
-		} else if (obj->type == TYPE_DARTLE) {
-			AddLine(out, Format("Enemy %s %d %d %d\n", "DARTLE", x, y, obj->direction));
-		} else if (obj->type == TYPE_REX) {
-			AddLine(out, Format("Enemy %s %d %d\n", "REX", x, y));
-		}
-	}
-
+	WriteKinds(out, EnemyObjects, ARRAY_ENEMY);
 	out += "\n### Active Objects ###\n";
-	for (const cSprite* obj : ActiveObjects) {
-		if (!obj) {
-			continue;
-		}
-		const int x = StartX(obj);
-		const int y = StartY(obj);
-		switch (obj->type) {
-		case TYPE_HALFMASSIVE:
-			AddLine(out, Format("%s %s %d %d HALFMASSIVE\n", obj->climbable ? "ClimbSprite" : "Sprite",
-			                    TileImageName(obj).c_str(), x, y));
-			break;
-		case TYPE_CLOUD: AddLine(out, Format("Cloud %d %d\n", x, y)); break;
-		case TYPE_GOLDPIECE:
-			if (!obj->spawned) {
-				AddLine(out, Format("Goldpiece %d %d\n", x, y));
-			}
-			break;
-		case TYPE_LEVELEXIT:
-			if (const cLevelExit* exit = dynamic_cast<const cLevelExit*>(obj)) {
-				AddLine(out, Format("Levelexit %d %d %d %s\n", x, y, exit->exit_type, exit->destination.c_str()));
-			}
-			break;
-		case TYPE_ENEMYSTOPPER: AddLine(out, Format("EnemyStopper %d %d\n", x, y)); break;
-		case TYPE_GOLDBOX: AddLine(out, Format("GoldBox %d %d\n", x, y)); break;
-		case TYPE_BONUSBOX_AUTO: AddLine(out, Format("BonusBox %d %d AUTO\n", x, y)); break;
-		case TYPE_SPINBOX: AddLine(out, Format("SpinBox %d %d\n", x, y)); break;
-		case TYPE_BONUSBOX_LIFE: AddLine(out, Format("BonusBox %d %d LIFE\n", x, y)); break;
-		case TYPE_MOON:
-			if (!obj->spawned) {
-				AddLine(out, Format("Moon %d %d\n", x, y));
-			}
-			break;
-		default: break;
-		}
-	}
+	WriteKinds(out, ActiveObjects, ARRAY_ACTIVE);
 	return out;
 }

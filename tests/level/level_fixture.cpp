@@ -6,6 +6,47 @@
 #include "level/level.h"
 #include "support/png.h"
 
+// One object of every kind the file holds, in the order the writer puts them out.
+const char* const kEveryKind =
+	"Levelengine_version 1\n"
+	"\n"
+	"Music land/other.ogg\n"
+	"Mod_Camera 10 -20 30\n"
+	"Background_color_1 1 2 3\n"
+	"Background_color_2 4 5 6\n"
+	"\n"
+	"Background_image_type 1\n"
+	"Background_image_1 game/background/wood_1.png\n"
+	"\n"
+	"Player 50 60\n"
+	"\n"
+	"### Massive Objects ###\n"
+	"Sprite tiles/a.png 0 0 MASSIVE\n"
+	"\n"
+	"### Passive Objects ###\n"
+	"Sprite old_pixmaps/tiles/old.png 5 -5 PASSIVE\n"
+	"\n"
+	"### Enemy Objects ###\n"
+	"Enemy SKWIB 1 2 1\n"
+	"Enemy TURTLE 3 4\n"
+	"Enemy JPIRANHA 5 6 0 150\n"
+	"Enemy DARTLE 7 8 1\n"
+	"Enemy REX 9 10\n"
+	"\n"
+	"### Active Objects ###\n"
+	"Sprite tiles/a.png 11 12 HALFMASSIVE\n"
+	"ClimbSprite tiles/a.png 13 14 HALFMASSIVE\n"
+	"Cloud 15 16\n"
+	"Goldpiece 17 18\n"
+	"Levelexit 19 20 1 data/levels/next.txt\n"
+	"Levelexit 21 22 0 \n"
+	"EnemyStopper 23 24\n"
+	"GoldBox 25 26\n"
+	"BonusBox 27 28 AUTO\n"
+	"SpinBox 29 30\n"
+	"BonusBox 31 32 LIFE\n"
+	"Moon 33 34\n";
+
 void WriteObjectImages()
 {
 	static const char* const paths[] = {

@@ -16,6 +16,10 @@ protected:
 	bool LoadText(const std::string& name, const std::string& text);
 };
 
+// A level holding one object of every kind the file holds (every row of
+// level/object_kinds.h), in the order the writer puts them out.
+extern const char* const kEveryKind;
+
 // Small pictures under every path the level objects ask for.
 void WriteObjectImages();
 
