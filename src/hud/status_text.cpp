@@ -7,11 +7,14 @@
 #include "platform/preferences.h"
 #include "platform/video.h"
 
+unsigned long HudTextsRendered = 0;
+
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color)
 {
 	if (!font || text.empty()) {
 		return nullptr;
 	}
+	++HudTextsRendered;
 	return TTF_RenderText_Blended(font, text.c_str(), color);
 }
 
@@ -246,6 +249,112 @@ void cStatusText::RenderText(TTF_Font* font, const std::string& text, SDL_Color 
 	Prepare();
 	rect.w = image ? image->w : 0;
 	rect.h = image ? image->h : 0;
+}
+
+// A surface of the form a blended text has holding alpha in the colour rgb
+// (black for a shadow); the one given is written over when it has the size.
+static SDL_Surface* AlphaText(SDL_Surface* reuse, const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
+{
+	SDL_Surface* s = reuse;
+	if (!s || s->w != w || s->h != h || s->pitch != w * 4 || !IsText32(s)) {
+		s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+		if (!s) {
+			return nullptr;
+		}
+	}
+	Uint32* to = static_cast<Uint32*>(s->pixels);
+	const Uint8* from = alpha.data();
+	const size_t n = static_cast<size_t>(w) * h;
+	for (size_t i = 0; i < n; ++i) {
+		to[i] = rgb | static_cast<Uint32>(from[i]) << 24;
+	}
+	return s;
+}
+
+void cStatusText::ComposeText(TTF_Font* font, const std::string& text, SDL_Color color)
+{
+	if (!glyphs_) {
+		glyphs_.reset(new cGlyphText());
+	}
+	int w = 0, h = 0;
+	if (!glyphs_->Compose(font, text.c_str(), alpha_, w, h)) {
+		RenderText(font, text, color);
+		return;
+	}
+	const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+	ReplaceSurface(image, AlphaText(image, alpha_, w, h, rgb));
+	ReplaceSurface(shadow, AlphaText(shadow, alpha_, w, h, 0));
+	if (!image || !shadow) {
+		RenderText(font, text, color);
+		return;
+	}
+	PrepareAlpha(alpha_, w, h, rgb);
+	rect.w = image->w;
+	rect.h = image->h;
+}
+
+void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
+{
+	covered_.clear();
+	runs_.clear();
+	prepared_image_ = image;
+	prepared_shadow_ = shadow;
+	prepared_ = true;
+	Covered solid = {0, 0, 0, 0, 0, 0};
+	Spread(rgb | 0xff000000, solid.text, solid.text_solid, solid.text_alpha);
+	// The alpha with two clear rows and columns around it: the text's pixel
+	// at (x, y) of the drawn box is at (x + 2, y + 2), its shadow's at (x, y).
+	const int stride = w + 2 * kShadowOffset;
+	padded_.assign(static_cast<size_t>(stride) * (h + 2 * kShadowOffset), 0);
+	for (int y = 0; y < h; ++y) {
+		memcpy(&padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset],
+		       &alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
+	}
+	const int box_w = w + kShadowOffset;
+	const int box_h = h + kShadowOffset;
+	covered_.reserve(static_cast<size_t>(box_w) * box_h / 2);
+	// A pixel is clear below one 5-bit alpha step; eight clear ones in both
+	// layers are passed over at once.
+	const Uint64 kSteps = 0xf8f8f8f8f8f8f8f8ull;
+	for (int y = 0; y < box_h; ++y) {
+		const Uint8* text_row = &padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset];
+		const Uint8* shadow_row = &padded_[static_cast<size_t>(y) * stride];
+		bool in_run = false;
+		int gap = 0;
+		for (int x = 0; x < box_w; ++x) {
+			if (x + 8 <= box_w) {
+				Uint64 t, sh;
+				memcpy(&t, text_row + x, 8);
+				memcpy(&sh, shadow_row + x, 8);
+				if (((t | sh) & kSteps) == 0) {
+					gap += 8;
+					x += 7;
+					continue;
+				}
+			}
+			const Uint8 ta = static_cast<Uint8>(text_row[x] >> 3);
+			const Uint8 sa = static_cast<Uint8>(shadow_row[x] >> 3);
+			if (ta == 0 && sa == 0) {
+				++gap;
+				continue;
+			}
+			if (in_run && gap > 0 && gap <= kJoinedGap) {
+				const Covered clear = {0, 0, 0, 0, 0, 0};
+				covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
+				runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
+			} else if (!in_run || gap > 0) {
+				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
+				                 static_cast<Uint32>(covered_.size())});
+				in_run = true;
+			}
+			gap = 0;
+			Covered c = solid;
+			c.text_alpha = ta;
+			c.shadow_alpha = sa;
+			covered_.push_back(c);
+			++runs_.back().length;
+		}
+	}
 }
 
 // Lines rendered one by one, stacked into one surface of the form a blended
