@@ -67,7 +67,7 @@ static const int kJoinedGap = 1;
 
 cStatusText::cStatusText(double x, double y)
 	: cSprite(nullptr, x, y), shadow(nullptr), prepared_image_(nullptr), prepared_shadow_(nullptr),
-	  prepared_(false)
+	  prepared_(false), last_w_(0), last_h_(0), last_rgb_(0), last_valid_(false)
 {
 	type = TYPE_STATUSTEXT;
 	array = ARRAY_HUD;
@@ -110,6 +110,7 @@ static bool IsText32(const SDL_Surface* s)
 
 void cStatusText::Prepare()
 {
+	last_valid_ = false;
 	covered_.clear();
 	runs_.clear();
 	prepared_image_ = image;
@@ -295,11 +296,44 @@ void cStatusText::ComposeText(TTF_Font* font, const std::string& text, SDL_Color
 
 void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
 {
+	// The box's pixels left of the first column where the text differs from
+	// the last one are the same (the shadow's lie further right). A run that
+	// ends two pixels before it is followed by two clear pixels, so a fresh
+	// pass would end it there too and start afresh: such runs are kept and
+	// each row is passed again from the end of its last kept run.
+	int same = 0;
+	if (last_valid_ && prepared_ && prepared_image_ == image && prepared_shadow_ == shadow && last_w_ == w &&
+	    last_h_ == h && last_rgb_ == rgb && last_alpha_.size() == alpha.size()) {
+		same = w;
+		for (int y = 0; y < h && same > 0; ++y) {
+			const Uint8* now = &alpha[static_cast<size_t>(y) * w];
+			const Uint8* before = &last_alpha_[static_cast<size_t>(y) * w];
+			if (memcmp(now, before, static_cast<size_t>(same)) != 0) {
+				int x = 0;
+				while (now[x] == before[x]) {
+					++x;
+				}
+				same = x;
+			}
+		}
+	}
+	const int keep_before = same - kJoinedGap - 1;
+	kept_covered_.swap(covered_);
+	kept_runs_.swap(runs_);
 	covered_.clear();
 	runs_.clear();
+	size_t next_kept = 0;
+	if (keep_before <= 0) {
+		next_kept = kept_runs_.size();
+	}
 	prepared_image_ = image;
 	prepared_shadow_ = shadow;
 	prepared_ = true;
+	last_valid_ = true;
+	last_w_ = w;
+	last_h_ = h;
+	last_rgb_ = rgb;
+	last_alpha_ = alpha;
 	Covered solid = {0, 0, 0, 0, 0, 0};
 	Spread(rgb | 0xff000000, solid.text, solid.text_solid, solid.text_alpha);
 	// The alpha with two clear rows and columns around it: the text's pixel
@@ -317,11 +351,26 @@ void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Ui
 	// layers are passed over at once.
 	const Uint64 kSteps = 0xf8f8f8f8f8f8f8f8ull;
 	for (int y = 0; y < box_h; ++y) {
+		int start = 0;
+		while (next_kept < kept_runs_.size() && kept_runs_[next_kept].y == y) {
+			const Run& run = kept_runs_[next_kept];
+			if (run.x + run.length > keep_before) {
+				break;
+			}
+			runs_.push_back({run.x, run.y, run.length, static_cast<Uint32>(covered_.size())});
+			covered_.insert(covered_.end(), kept_covered_.begin() + run.first,
+			                kept_covered_.begin() + run.first + run.length);
+			start = run.x + run.length;
+			++next_kept;
+		}
+		while (next_kept < kept_runs_.size() && kept_runs_[next_kept].y == y) {
+			++next_kept;
+		}
 		const Uint8* text_row = &padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset];
 		const Uint8* shadow_row = &padded_[static_cast<size_t>(y) * stride];
 		bool in_run = false;
 		int gap = 0;
-		for (int x = 0; x < box_w; ++x) {
+		for (int x = start; x < box_w; ++x) {
 			if (x + 8 <= box_w) {
 				Uint64 t, sh;
 				memcpy(&t, text_row + x, 8);

@@ -78,10 +78,19 @@ private:
 	void Prepare();
 	// Prepare for a text of one colour over a black shadow, from its alpha
 	// (w x h); the same runs as Prepare makes from the two surfaces.
+	// Runs left of where the new text first differs from the last one so
+	// prepared are kept as they are.
 	void PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb);
 	std::unique_ptr<cGlyphText> glyphs_;
 	std::vector<Uint8> alpha_;
 	std::vector<Uint8> padded_;
+	// The text last prepared by PrepareAlpha, while the runs are its own.
+	std::vector<Uint8> last_alpha_;
+	int last_w_, last_h_;
+	Uint32 last_rgb_;
+	bool last_valid_;
+	std::vector<Covered> kept_covered_;
+	std::vector<Run> kept_runs_;
 	bool DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const;
 };
 

@@ -112,11 +112,16 @@ TEST_F(StatusTextTest, ShadowIsTheTextRenderedInBlack)
 
 // A text composed from prepared glyphs is drawn, shadow and all, as the
 // rendered text is, and so within one colour step of the two blits of the
-// renderer's text and its black rendering.
+// renderer's text and its black rendering; also when it only changes its
+// last digits (what stays is kept from the text before).
 TEST_F(StatusTextTest, ComposedTextDrawnAsTheRenderedText)
 {
 	std::vector<std::string> texts;
 	char text[64];
+	for (int v = 0; v < 300; ++v) {
+		snprintf(text, sizeof(text), "Points %08d", v * 10);
+		texts.push_back(text);
+	}
 	for (int v = 0; v < 10000; v += 37) {
 		snprintf(text, sizeof(text), "Points %08d", v * 1001);
 		texts.push_back(text);
@@ -137,10 +142,10 @@ TEST_F(StatusTextTest, ComposedTextDrawnAsTheRenderedText)
 	SDL_Surface* blits = SDL_ConvertSurface(Screen, Screen->format, SDL_SWSURFACE);
 	ASSERT_TRUE(background && rendered_screen && blits);
 	for (SDL_Color colour : {ColorWhite, ColorGreen, MakeColor(255, 220, 0)}) {
+		cStatusText composed(at_x, at_y);
 		for (const std::string& t : texts) {
 			cStatusText rendered(at_x, at_y);
 			rendered.RenderText(Font, t, colour);
-			cStatusText composed(at_x, at_y);
 			const unsigned long renders = HudTextsRendered;
 			composed.ComposeText(Font, t, colour);
 			ASSERT_EQ(HudTextsRendered, renders) << t;
