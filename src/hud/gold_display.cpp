@@ -41,7 +41,7 @@ void cGoldDisplay::SetGold(int gold)
 		}
 	}
 	snprintf(text, sizeof(text), "x%d", pPlayer->gold);
-	RenderText(Font, text, ColorWhite);
+	ComposeText(Font, text, ColorWhite);
 }
 
 void cGoldDisplay::AddGold(int gold)

@@ -27,7 +27,7 @@ void cLiveDisplay::SetLives(int lives)
 	if (lives >= 0) {
 		snprintf(text, sizeof(text), overworld ? "Lives : %d" : "%dx", lives);
 	}
-	RenderText(Font, text, ColorGreen);
+	ComposeText(Font, text, ColorGreen);
 	// The count ends at the right margin of the overworld's bar, or a gap
 	// left of the head icon on HUD row 2, whatever its width.
 	const int w = (image ? image->w : 0) + HUD_SHADOW;

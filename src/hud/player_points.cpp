@@ -43,7 +43,7 @@ void cPlayerPoints::SetPoints(int points)
 	} else {
 		SetPos(HudLeftX(), HudRow1Y());
 	}
-	RenderText(Font, text, ColorWhite);
+	ComposeText(Font, text, ColorWhite);
 }
 
 void cPlayerPoints::AddPoints(int points, int x, int y)

@@ -7,11 +7,14 @@
 #include "platform/preferences.h"
 #include "platform/video.h"
 
+unsigned long HudTextsRendered = 0;
+
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color)
 {
 	if (!font || text.empty()) {
 		return nullptr;
 	}
+	++HudTextsRendered;
 	return TTF_RenderText_Blended(font, text.c_str(), color);
 }
 
@@ -64,7 +67,7 @@ static const int kJoinedGap = 1;
 
 cStatusText::cStatusText(double x, double y)
 	: cSprite(nullptr, x, y), shadow(nullptr), prepared_image_(nullptr), prepared_shadow_(nullptr),
-	  prepared_(false)
+	  prepared_(false), last_w_(0), last_h_(0), last_rgb_(0), last_valid_(false)
 {
 	type = TYPE_STATUSTEXT;
 	array = ARRAY_HUD;
@@ -107,6 +110,7 @@ static bool IsText32(const SDL_Surface* s)
 
 void cStatusText::Prepare()
 {
+	last_valid_ = false;
 	covered_.clear();
 	runs_.clear();
 	prepared_image_ = image;
@@ -246,6 +250,160 @@ void cStatusText::RenderText(TTF_Font* font, const std::string& text, SDL_Color 
 	Prepare();
 	rect.w = image ? image->w : 0;
 	rect.h = image ? image->h : 0;
+}
+
+// A surface of the form a blended text has holding alpha in the colour rgb
+// (black for a shadow); the one given is written over when it has the size.
+static SDL_Surface* AlphaText(SDL_Surface* reuse, const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
+{
+	SDL_Surface* s = reuse;
+	if (!s || s->w != w || s->h != h || s->pitch != w * 4 || !IsText32(s)) {
+		s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+		if (!s) {
+			return nullptr;
+		}
+	}
+	Uint32* to = static_cast<Uint32*>(s->pixels);
+	const Uint8* from = alpha.data();
+	const size_t n = static_cast<size_t>(w) * h;
+	for (size_t i = 0; i < n; ++i) {
+		to[i] = rgb | static_cast<Uint32>(from[i]) << 24;
+	}
+	return s;
+}
+
+void cStatusText::ComposeText(TTF_Font* font, const std::string& text, SDL_Color color)
+{
+	if (!glyphs_) {
+		glyphs_.reset(new cGlyphText());
+	}
+	int w = 0, h = 0;
+	if (!glyphs_->Compose(font, text.c_str(), alpha_, w, h)) {
+		RenderText(font, text, color);
+		return;
+	}
+	const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+	ReplaceSurface(image, AlphaText(image, alpha_, w, h, rgb));
+	ReplaceSurface(shadow, AlphaText(shadow, alpha_, w, h, 0));
+	if (!image || !shadow) {
+		RenderText(font, text, color);
+		return;
+	}
+	PrepareAlpha(alpha_, w, h, rgb);
+	rect.w = image->w;
+	rect.h = image->h;
+}
+
+void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
+{
+	// The box's pixels left of the first column where the text differs from
+	// the last one are the same (the shadow's lie further right). A run that
+	// ends two pixels before it is followed by two clear pixels, so a fresh
+	// pass would end it there too and start afresh: such runs are kept and
+	// each row is passed again from the end of its last kept run.
+	int same = 0;
+	if (last_valid_ && prepared_ && prepared_image_ == image && prepared_shadow_ == shadow && last_w_ == w &&
+	    last_h_ == h && last_rgb_ == rgb && last_alpha_.size() == alpha.size()) {
+		same = w;
+		for (int y = 0; y < h && same > 0; ++y) {
+			const Uint8* now = &alpha[static_cast<size_t>(y) * w];
+			const Uint8* before = &last_alpha_[static_cast<size_t>(y) * w];
+			if (memcmp(now, before, static_cast<size_t>(same)) != 0) {
+				int x = 0;
+				while (now[x] == before[x]) {
+					++x;
+				}
+				same = x;
+			}
+		}
+	}
+	const int keep_before = same - kJoinedGap - 1;
+	kept_covered_.swap(covered_);
+	kept_runs_.swap(runs_);
+	covered_.clear();
+	runs_.clear();
+	size_t next_kept = 0;
+	if (keep_before <= 0) {
+		next_kept = kept_runs_.size();
+	}
+	prepared_image_ = image;
+	prepared_shadow_ = shadow;
+	prepared_ = true;
+	last_valid_ = true;
+	last_w_ = w;
+	last_h_ = h;
+	last_rgb_ = rgb;
+	last_alpha_ = alpha;
+	Covered solid = {0, 0, 0, 0, 0, 0};
+	Spread(rgb | 0xff000000, solid.text, solid.text_solid, solid.text_alpha);
+	// The alpha with two clear rows and columns around it: the text's pixel
+	// at (x, y) of the drawn box is at (x + 2, y + 2), its shadow's at (x, y).
+	const int stride = w + 2 * kShadowOffset;
+	padded_.assign(static_cast<size_t>(stride) * (h + 2 * kShadowOffset), 0);
+	for (int y = 0; y < h; ++y) {
+		memcpy(&padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset],
+		       &alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
+	}
+	const int box_w = w + kShadowOffset;
+	const int box_h = h + kShadowOffset;
+	covered_.reserve(static_cast<size_t>(box_w) * box_h / 2);
+	// A pixel is clear below one 5-bit alpha step; eight clear ones in both
+	// layers are passed over at once.
+	const Uint64 kSteps = 0xf8f8f8f8f8f8f8f8ull;
+	for (int y = 0; y < box_h; ++y) {
+		int start = 0;
+		while (next_kept < kept_runs_.size() && kept_runs_[next_kept].y == y) {
+			const Run& run = kept_runs_[next_kept];
+			if (run.x + run.length > keep_before) {
+				break;
+			}
+			runs_.push_back({run.x, run.y, run.length, static_cast<Uint32>(covered_.size())});
+			covered_.insert(covered_.end(), kept_covered_.begin() + run.first,
+			                kept_covered_.begin() + run.first + run.length);
+			start = run.x + run.length;
+			++next_kept;
+		}
+		while (next_kept < kept_runs_.size() && kept_runs_[next_kept].y == y) {
+			++next_kept;
+		}
+		const Uint8* text_row = &padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset];
+		const Uint8* shadow_row = &padded_[static_cast<size_t>(y) * stride];
+		bool in_run = false;
+		int gap = 0;
+		for (int x = start; x < box_w; ++x) {
+			if (x + 8 <= box_w) {
+				Uint64 t, sh;
+				memcpy(&t, text_row + x, 8);
+				memcpy(&sh, shadow_row + x, 8);
+				if (((t | sh) & kSteps) == 0) {
+					gap += 8;
+					x += 7;
+					continue;
+				}
+			}
+			const Uint8 ta = static_cast<Uint8>(text_row[x] >> 3);
+			const Uint8 sa = static_cast<Uint8>(shadow_row[x] >> 3);
+			if (ta == 0 && sa == 0) {
+				++gap;
+				continue;
+			}
+			if (in_run && gap > 0 && gap <= kJoinedGap) {
+				const Covered clear = {0, 0, 0, 0, 0, 0};
+				covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
+				runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
+			} else if (!in_run || gap > 0) {
+				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
+				                 static_cast<Uint32>(covered_.size())});
+				in_run = true;
+			}
+			gap = 0;
+			Covered c = solid;
+			c.text_alpha = ta;
+			c.shadow_alpha = sa;
+			covered_.push_back(c);
+			++runs_.back().length;
+		}
+	}
 }
 
 // Lines rendered one by one, stacked into one surface of the form a blended

@@ -4,15 +4,19 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/sprite.h"
+#include "hud/glyph_text.h"
 
 // TTF_RenderText_Blended that also copes with no font and an empty text
 // (both give no surface instead of a crash or a NULL surprise), in the
 // display format, ready to be drawn every frame.
 SDL_Surface* RenderHudText(TTF_Font* font, const std::string& text, SDL_Color color);
+// How many texts RenderHudText rendered.
+extern unsigned long HudTextsRendered;
 
 // The text's black shadow: what rendering it again in black gives (a blended
 // text's shape is its alpha, the same in any colour), made from the text's
@@ -37,6 +41,10 @@ public:
 
 	// Renders text into image (colour) and shadow (black), freeing the old ones.
 	void RenderText(TTF_Font* font, const std::string& text, SDL_Color color);
+	// The same pixels as RenderText, composed from glyphs prepared at the
+	// first text (for texts that change often: the digits are ready); a text
+	// that cannot be composed exactly is rendered.
+	void ComposeText(TTF_Font* font, const std::string& text, SDL_Color color);
 	// The same for lines one under the other, each starting at the left.
 	void RenderLines(TTF_Font* font, const std::vector<std::string>& lines, SDL_Color color);
 
@@ -68,6 +76,21 @@ private:
 	const SDL_Surface* prepared_shadow_;
 	bool prepared_;
 	void Prepare();
+	// Prepare for a text of one colour over a black shadow, from its alpha
+	// (w x h); the same runs as Prepare makes from the two surfaces.
+	// Runs left of where the new text first differs from the last one so
+	// prepared are kept as they are.
+	void PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb);
+	std::unique_ptr<cGlyphText> glyphs_;
+	std::vector<Uint8> alpha_;
+	std::vector<Uint8> padded_;
+	// The text last prepared by PrepareAlpha, while the runs are its own.
+	std::vector<Uint8> last_alpha_;
+	int last_w_, last_h_;
+	Uint32 last_rgb_;
+	bool last_valid_;
+	std::vector<Covered> kept_covered_;
+	std::vector<Run> kept_runs_;
 	bool DrawPrepared(SDL_Surface* target, Sint16 x, Sint16 y) const;
 };
 

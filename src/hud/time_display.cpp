@@ -28,7 +28,7 @@ void cTimeDisplay::Update()
 	snprintf(text, sizeof(text), "Time %02d:%02d", seconds / 60, seconds % 60);
 	if (strcmp(text, last_text) != 0) {
 		snprintf(last_text, sizeof(last_text), "%s", text);
-		RenderText(Font, text, ColorWhite);
+		ComposeText(Font, text, ColorWhite);
 	}
 	Draw(Screen);
 }
