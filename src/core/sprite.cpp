@@ -7,7 +7,7 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
+#include "platform/screen_size.h"
 
 // Identities come from a counter: objects that shared one would pass through
 // each other, and random numbers repeat among a thousand objects.
@@ -16,9 +16,6 @@ static int NextUid()
 	static int next_uid = 0;
 	return ++next_uid;
 }
-
-static int ScreenW() { return pPreferences ? pPreferences->Screen_W : 320; }
-static int ScreenH() { return pPreferences ? pPreferences->Screen_H : 240; }
 
 cSprite::cSprite(SDL_Surface* new_image, double x, double y)
 	: image(new_image), start_image(new_image), velx(0.0), vely(0.0), posx(x), posy(y),
@@ -87,7 +84,8 @@ static bool RectInView(const SDL_Rect& r)
 {
 	const int cx = static_cast<int>(CameraX);
 	const int cy = static_cast<int>(CameraY);
-	return r.x + r.w >= cx && r.x <= cx + ScreenW() && r.y + r.h >= cy && r.y <= cy + ScreenH();
+	return r.x + r.w >= cx && r.x <= cx + LayoutScreenWidth() && r.y + r.h >= cy &&
+	       r.y <= cy + LayoutScreenHeight();
 }
 
 bool cSprite::IsOnScreen() const

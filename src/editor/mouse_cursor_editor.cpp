@@ -20,13 +20,9 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/pad_standin.h"
+#include "platform/screen_size.h"
 
 namespace {
-
-int ScreenH()
-{
-	return Screen ? Screen->h : 240;
-}
 
 SDL_Rect Shifted(const SDL_Rect& r, int dx, int dy)
 {
@@ -143,10 +139,10 @@ int cMouseCursor::CollisionCheck(double x, double y)
 	if (EditorEnabled && editor) {
 		// While the bar is out or sliding, its whole place is the bar's: the
 		// panel and its entries beneath it are out of reach there.
-		const bool on_bar = !editor->items.empty() && editor->bar_rect.y < ScreenH() - 10 &&
+		const bool on_bar = !editor->items.empty() && editor->bar_rect.y < RealScreenHeight() - 10 &&
 		                    Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point);
 		if (!selected_object) {
-			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+			if (editor->bar_rect.y == RealScreenHeight() - editor->bar_rect.h) {
 				for (size_t i = 0; i < editor->items.size(); ++i) {
 					cEditorItem* item = editor->items[i];
 					if (!item->visible || !Holds(Shifted(item->rect, cam_x, cam_y), &point)) {
@@ -190,7 +186,7 @@ int cMouseCursor::CollisionCheck(double x, double y)
 			return 1;
 		}
 		if (!editor->items.empty()) {
-			if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+			if (editor->bar_rect.y == RealScreenHeight() - editor->bar_rect.h) {
 				cObjectScroller* arrows[2] = {editor->scroller_left, editor->scroller_right};
 				for (int i = 0; i < 2; ++i) {
 					if (!arrows[i] || !Holds(Shifted(arrows[i]->rect, cam_x, cam_y), &point)) {

@@ -3,6 +3,7 @@
 #include "hud/hud_layout.h"
 
 #include "platform/globals.h"
+#include "platform/screen_size.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
 #include "hud/item_box.h"
@@ -32,7 +33,7 @@ void cHudManager::Load()
 		return;
 	}
 	Clear();
-	const Uint16 w = HudScreenW();
+	const int w = LayoutScreenWidth();
 
 	Add(new cMenuBackground(25, 15));
 

@@ -243,7 +243,7 @@ void cPlayer::Update()
 	}
 
 	// 14: more than 100 pixels below the view.
-	if (posy - (CameraY + 100.0) > ScreenH() - static_cast<int>(rect.h)) {
+	if (posy - (CameraY + 100.0) > LayoutScreenHeight() - static_cast<int>(rect.h)) {
 		invincible = 0.0;
 		DownGrade();
 	}
