@@ -178,7 +178,7 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 	case COLLIDE_MASSIVE: other = ObjectAt(MassiveObjects, sprite->collision_index); break;
 	case COLLIDE_ACTIVE: other = ObjectAt(ActiveObjects, sprite->collision_index); break;
 	case COLLIDE_ENEMY: other = ObjectAt(EnemyObjects, sprite->collision_index); break;
-	case COLLIDE_PLAYER: other = pHero; break;
+	case COLLIDE_PLAYER: other = HeroInPlay(); break;
 	default: break;
 	}
 	return other ? other->rect : none;
@@ -187,8 +187,6 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 cObjectSprite::cObjectSprite(double x, double y) : cSprite(nullptr, x, y), image_num(-1) {}
 
 cObjectSprite::~cObjectSprite() = default;
-
-cHeroSprite* pHero = nullptr;
 
 cHeroSprite::cHeroSprite(double x, double y) : cObjectSprite(x, y), god_mode(false) {}
 

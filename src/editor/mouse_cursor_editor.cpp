@@ -102,14 +102,14 @@ void cMouseCursor::ForgetStaleObjects()
 {
 	// Only pointer values are compared: a stale object is never read.
 	if (!selected_object && !copy_object) {
-		held_generation = LevelGeneration;
+		held_generation = LevelGeneration();
 		return;
 	}
 	// Objects of an unloaded level: a new one may even lie at the same address.
 	if (LevelChangedSince(held_generation)) {
 		selected_object = nullptr;
 		copy_object = nullptr;
-		held_generation = LevelGeneration;
+		held_generation = LevelGeneration();
 		return;
 	}
 	if (selected_object && !IsLevelObject(selected_object)) {
@@ -337,7 +337,7 @@ void cMouseCursor::EditorUpdate()
 			cSprite* picked = kind == COLLIDE_PLAYER ? static_cast<cSprite*>(pPlayer) : ObjectAt(*ListOfKind(kind), index);
 			if (picked) {
 				selected_object = picked;
-				held_generation = LevelGeneration;
+				held_generation = LevelGeneration();
 			}
 		}
 		name = HoverName();
@@ -363,7 +363,7 @@ void cMouseCursor::EditorUpdate()
 			copy->SetPos(posx, posy);
 			KeepInsideLevel(copy);
 			selected_object = copy;
-			held_generation = LevelGeneration;
+			held_generation = LevelGeneration();
 		} else if (selected_object && !left_pressed) {
 			selected_object = nullptr;
 		}

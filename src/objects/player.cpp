@@ -14,7 +14,11 @@ cPlayerHooks PlayerHooks = {};
 void SetPlayer(cPlayer* player)
 {
 	pPlayer = player;
-	pHero = player;
+}
+
+cHeroSprite* HeroInPlay()
+{
+	return pPlayer;
 }
 
 using namespace player_detail;
@@ -153,7 +157,7 @@ void cPlayer::Update()
 				touched = ObjectAt(EnemyObjects, collision_index);
 			}
 			if (touched) {
-				const unsigned int generation = LevelGeneration;
+				const unsigned int generation = LevelGeneration();
 				touched->PlayerCollision(collision_direction);
 				if (LevelChangedSince(generation)) {
 					// The death reset the hero; this frame's level is gone.
