@@ -50,8 +50,13 @@ int HudRightX()
 	if (Font) {
 		TTF_SizeText(Font, "Time 00:00", &w, &h);
 	}
+	return HudTimeX() + w + HUD_SHADOW;
+}
+
+int HudTimeX()
+{
 	const int sw = LayoutScreenWidth();
-	return sw - sw / 3 + w + HUD_SHADOW;
+	return sw - sw / 3;
 }
 
 int HudItemBoxX()
@@ -82,6 +87,11 @@ int HudGoldTextX()
 int HudHeadX()
 {
 	return HudRightX() - PictureWidth("game/ludro_l.png");
+}
+
+int HudMessageY()
+{
+	return 80;
 }
 
 int HudBarY()
