@@ -14,6 +14,7 @@
 #include "platform/joystick.h"
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "editor/editor_keys.h"
 #include "editor/level_editor.h"
@@ -35,8 +36,8 @@ static void LoadLevelPrompt()
 	if (Screen) {
 		boxRGBA(Screen, 0, 0, Screen->w, Screen->h, 0, 0, 0, 64);
 	}
-	const int w = Screen ? Screen->w : 320;
-	const int h = Screen ? Screen->h : 240;
+	const int w = RealScreenWidth();
+	const int h = RealScreenHeight();
 	// Centred across the screen, at the middle's height but clear of the debug
 	// panel (which may be on) below it.
 	const int box_h = (Font ? TTF_FontHeight(Font) : 19) + 2;
@@ -109,8 +110,8 @@ static void ToggleEditor()
 		ShowMessage("Editor Mode enabled", 64.0);
 	} else {
 		ShowMessage("Editor Mode disabled", 64.0);
-		const int w = Screen ? Screen->w : 320;
-		const int h = Screen ? Screen->h : 240;
+		const int w = RealScreenWidth();
+		const int h = RealScreenHeight();
 		CameraY = pPlayer->posy - h / 2;
 		CameraX = pPlayer->posx - w / 2;
 		pMouseCursor->middle_pressed = false;

@@ -138,7 +138,8 @@ inline bool InSet(uint64_t set, int type)
 
 bool IsPlayer(const cSprite* sprite)
 {
-	return pHero && sprite->uid == pHero->uid;
+	const cHeroSprite* hero = HeroInPlay();
+	return hero && sprite->uid == hero->uid;
 }
 
 // Everything about the mover that decides what it collides with, worked out
@@ -202,7 +203,7 @@ Mover MakeMover(cSprite* s)
 	}
 
 	// A sliding shell that passes through the hero takes his type for one move.
-	m.test_player = pHero && s->massive && !m.is_player && type != TYPE_PLAYER && type != TYPE_FIREBALL &&
+	m.test_player = HeroInPlay() && s->massive && !m.is_player && type != TYPE_PLAYER && type != TYPE_FIREBALL &&
 	                !mushroom;
 
 	m.falling = s->vely >= 0.0;
@@ -290,7 +291,8 @@ bool ClimbKeyHeld()
 // middle overlaps it. True when he was told to start climbing.
 bool CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 {
-	const SDL_Rect& p = pHero->rect;
+	cHeroSprite* hero = HeroInPlay();
+	const SDL_Rect& p = hero->rect;
 	const int w = p.w - static_cast<int>(p.w * 0.8);
 	const int h = p.h - static_cast<int>(p.h * 0.7);
 	SDL_Rect climb;
@@ -304,7 +306,7 @@ bool CheckClimbing(cSprite* mover, const SDL_Rect& o, int index)
 	mover->collision_kind = COLLIDE_ACTIVE;
 	mover->collision_index = index;
 	if (ClimbKeyHeld()) {
-		pHero->StartClimbing();
+		hero->StartClimbing();
 		return true;
 	}
 	return false;
@@ -456,8 +458,9 @@ bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
 
 bool TestPlayer(const Mover& m, SDL_Rect& r, bool only_check)
 {
-	SDL_Rect o = pHero->rect;
-	if (!BodiesMeet(m.sprite, r, pHero, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
+	cHeroSprite* hero = HeroInPlay();
+	SDL_Rect o = hero->rect;
+	if (!BodiesMeet(m.sprite, r, hero, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
 		return false;
 	}
 	if (!only_check) {
@@ -594,7 +597,7 @@ int cSprite::UpdatePosition()
 		collision_direction = DIR_LEFT;
 		return MOVE_BLOCKED_X;
 	}
-	if (IsPlayer(this) && pHero->god_mode && posy > 550.0) {
+	if (IsPlayer(this) && HeroInPlay()->god_mode && posy > 550.0) {
 		vely = -35.0;
 	}
 	return result;

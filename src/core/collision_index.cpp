@@ -421,7 +421,7 @@ void RebuildAll()
 		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
-	BuiltGeneration = LevelGeneration;
+	BuiltGeneration = LevelGeneration();
 	Built = true;
 }
 
@@ -445,7 +445,7 @@ bool SameObjects(const ArrayIndex& ai)
 // Brings the index up to date with whatever happened outside the update.
 void SyncAll()
 {
-	if (!Built || BuiltGeneration != LevelGeneration || !SameObjects(Indexes[0]) || !SameObjects(Indexes[1]) ||
+	if (!Built || BuiltGeneration != LevelGeneration() || !SameObjects(Indexes[0]) || !SameObjects(Indexes[1]) ||
 	    !SameObjects(Indexes[2])) {
 		RebuildAll();
 		return;
@@ -467,7 +467,7 @@ void SyncAll()
 // only grew since it was indexed.
 bool Current(ArrayIndex& ai, unsigned kind)
 {
-	if (BuiltGeneration != LevelGeneration) {
+	if (BuiltGeneration != LevelGeneration()) {
 		RebuildAll();
 		return !Duplicates;
 	}
@@ -550,7 +550,7 @@ bool CollisionIndexOpen()
 
 void NoteGeometryChange(const cSprite* sprite)
 {
-	if (Depth == 0 || !sprite || BuiltGeneration != LevelGeneration) {
+	if (Depth == 0 || !sprite || BuiltGeneration != LevelGeneration()) {
 		// Closed, or the level changed: the next test rebuilds the index.
 		return;
 	}

@@ -6,9 +6,18 @@ ObjectList MassiveObjects;
 ObjectList PassiveObjects;
 ObjectList EnemyObjects;
 ObjectList ActiveObjects;
-unsigned int LevelGeneration = 0;
 
-static ObjectList RetiredObjects;
+namespace {
+
+// What the arrays let go of: the objects waiting to be freed at the next
+// frame's start, and how often the arrays were emptied with a whole level.
+struct Retirement {
+	ObjectList objects;
+	unsigned int generation = 0;
+};
+Retirement Retired;
+
+}  // namespace
 
 static void AddTo(ObjectList& list, cSprite* object)
 {
@@ -38,24 +47,29 @@ void ClearObjectArrays()
 		}
 		list->clear();
 	}
-	++LevelGeneration;
+	++Retired.generation;
+}
+
+unsigned int LevelGeneration()
+{
+	return Retired.generation;
 }
 
 bool LevelChangedSince(unsigned int generation)
 {
-	return LevelGeneration != generation;
+	return Retired.generation != generation;
 }
 
 void RetireObject(cSprite* object)
 {
-	AddTo(RetiredObjects, object);
+	AddTo(Retired.objects, object);
 }
 
 void FreeRetiredObjects()
 {
 	// Destructors must not retire more objects into the list being freed.
 	ObjectList doomed;
-	doomed.swap(RetiredObjects);
+	doomed.swap(Retired.objects);
 	for (cSprite* object : doomed) {
 		delete object;
 	}
@@ -63,5 +77,5 @@ void FreeRetiredObjects()
 
 int RetiredObjectCount()
 {
-	return static_cast<int>(RetiredObjects.size());
+	return static_cast<int>(Retired.objects.size());
 }

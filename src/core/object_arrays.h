@@ -33,12 +33,13 @@ void RetireObject(cSprite* object);
 void FreeRetiredObjects();
 int RetiredObjectCount();
 
-// Counts the times the arrays were emptied: a caller that may have lost its
-// level during a call compares it before and after.
-extern unsigned int LevelGeneration;
+// Counts the times the arrays were emptied (ClearObjectArrays alone moves
+// it on): a caller that may have lost its level during a call compares it
+// before and after.
+unsigned int LevelGeneration();
 
 // True when the level was unloaded (and perhaps another one loaded) since
-// `generation` was read from LevelGeneration.
+// `generation` was read from LevelGeneration().
 //
 // Hurting the hero may end the level under the caller: his death unloads it,
 // and after a game over the main menu it opens may even load another game
@@ -46,7 +47,7 @@ extern unsigned int LevelGeneration;
 // object that calls something which may end the level (pPlayer->DownGrade(),
 // its own PlayerCollision, pPlayer->FinishLevel()) does this:
 //
-//     const unsigned int generation = LevelGeneration;
+//     const unsigned int generation = LevelGeneration();
 //     pPlayer->DownGrade();
 //     if (LevelChangedSince(generation)) {
 //         return;  // this object was retired with its level: touch nothing

@@ -7,7 +7,7 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
+#include "platform/screen_size.h"
 
 // Identities come from a counter: objects that shared one would pass through
 // each other, and random numbers repeat among a thousand objects.
@@ -16,9 +16,6 @@ static int NextUid()
 	static int next_uid = 0;
 	return ++next_uid;
 }
-
-static int ScreenW() { return pPreferences ? pPreferences->Screen_W : 320; }
-static int ScreenH() { return pPreferences ? pPreferences->Screen_H : 240; }
 
 cSprite::cSprite(SDL_Surface* new_image, double x, double y)
 	: image(new_image), start_image(new_image), velx(0.0), vely(0.0), posx(x), posy(y),
@@ -87,7 +84,8 @@ static bool RectInView(const SDL_Rect& r)
 {
 	const int cx = static_cast<int>(CameraX);
 	const int cy = static_cast<int>(CameraY);
-	return r.x + r.w >= cx && r.x <= cx + ScreenW() && r.y + r.h >= cy && r.y <= cy + ScreenH();
+	return r.x + r.w >= cx && r.x <= cx + LayoutScreenWidth() && r.y + r.h >= cy &&
+	       r.y <= cy + LayoutScreenHeight();
 }
 
 bool cSprite::IsOnScreen() const
@@ -180,7 +178,7 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 	case COLLIDE_MASSIVE: other = ObjectAt(MassiveObjects, sprite->collision_index); break;
 	case COLLIDE_ACTIVE: other = ObjectAt(ActiveObjects, sprite->collision_index); break;
 	case COLLIDE_ENEMY: other = ObjectAt(EnemyObjects, sprite->collision_index); break;
-	case COLLIDE_PLAYER: other = pHero; break;
+	case COLLIDE_PLAYER: other = HeroInPlay(); break;
 	default: break;
 	}
 	return other ? other->rect : none;
@@ -189,8 +187,6 @@ SDL_Rect GetCollisionObjectRect(const cSprite* sprite)
 cObjectSprite::cObjectSprite(double x, double y) : cSprite(nullptr, x, y), image_num(-1) {}
 
 cObjectSprite::~cObjectSprite() = default;
-
-cHeroSprite* pHero = nullptr;
 
 cHeroSprite::cHeroSprite(double x, double y) : cObjectSprite(x, y), god_mode(false) {}
 

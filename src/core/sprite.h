@@ -191,9 +191,10 @@ public:
 	bool god_mode;
 };
 
-// The hero in play, the same object as pPlayer (SetPlayer sets both); null
-// while there is none.
-extern cHeroSprite* pHero;
+// The hero in play (pPlayer, the one pointer to him), null while there is
+// none. Defined beside pPlayer, above the core: the core asks for him here
+// instead of keeping a second pointer that must be kept in step.
+cHeroSprite* HeroInPlay();
 
 // An invisible wall for enemies, shown only in the editor.
 class cEnemyStopper : public cSprite {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/collision.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
@@ -123,7 +124,7 @@ int cDialog::ShownAreaWidth() const
 {
 	// The room left of the screen's right edge for the text area, the frames
 	// around it included; never less than a few characters.
-	const int screen_w = Screen ? Screen->w : 320;
+	const int screen_w = RealScreenWidth();
 	const int frame = border_outer + border_middle + inner_margin;
 	const int room = screen_w - frame - (static_cast<int>(posx) - static_cast<int>(CameraX));
 	return std::min(AreaWidth(), std::max(room, 40));

@@ -10,6 +10,7 @@
 #include "platform/helpers.h"
 #include "platform/hooks.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void EditorNewLevel()
 	if (Screen) {
 		boxRGBA(Screen, 0, 0, RectCoord(Screen->w), RectCoord(Screen->h), 0, 0, 0, 64);
 	}
-	const int w = Screen ? Screen->w : 320;
-	const int h = Screen ? Screen->h : 240;
+	const int w = RealScreenWidth();
+	const int h = RealScreenHeight();
 	const std::string name = EnterText("Create a new Level", "Levelname", static_cast<Sint16>(w / 2 - 100),
 	                                   static_cast<Sint16>(h / 2 - 10), true);
 	if (name.size() < 2 || !pLevel) {

@@ -7,6 +7,7 @@
 #include "editor/mouse_cursor.h"
 #include "platform/globals.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ void KeypadStep(SDLKey key)
 
 void EditorKeyDown(SDLKey key)
 {
-	const cPreferences* prefs = pPreferences;
 	cMouseCursor* cursor = pMouseCursor;
 
 	switch (key) {
@@ -71,15 +71,15 @@ void EditorKeyDown(SDLKey key)
 		return;
 	case SDLK_END:
 		if (cSprite* exit = RightmostLevelExit()) {
-			CameraX = exit->posx - prefs->Screen_W / 2;
-			CameraY = exit->posy - prefs->Screen_H / 2;
+			CameraX = exit->posx - LayoutScreenWidth() / 2;
+			CameraY = exit->posy - LayoutScreenHeight() / 2;
 		}
 		return;
 	case SDLK_n:
-		CameraX += prefs->Screen_W;
+		CameraX += LayoutScreenWidth();
 		return;
 	case SDLK_p:
-		CameraX -= prefs->Screen_W;
+		CameraX -= LayoutScreenWidth();
 		return;
 	default:
 		break;

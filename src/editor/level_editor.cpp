@@ -14,6 +14,7 @@
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/image_manager.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 
 cLevelEditor* pLevelEditor = nullptr;
@@ -29,16 +30,6 @@ const int kMenuScrollEdge = 12;
 const double kMenuScrollStep = 8.0;
 // The arrows may be held for ever: the offset stays far inside int.
 const double kItemScrollLimit = 1.0e6;
-
-int ScreenW()
-{
-	return Screen ? Screen->w : 320;
-}
-
-int ScreenH()
-{
-	return Screen ? Screen->h : 240;
-}
 
 Uint8 Lighter(Uint8 v)
 {
@@ -145,7 +136,7 @@ cObjectScroller::~cObjectScroller() {}
 
 cLevelEditor::cLevelEditor()
 	: scroller_left(nullptr), scroller_right(nullptr), item_scroll(0.0), item_count(0), menu_count(0),
-	  menu_timer(64.0), bar_timer(0.0), menu_width(kMenuWidthOpen), bar_y(ScreenH() - 5), menu_y(0),
+	  menu_timer(64.0), bar_timer(0.0), menu_width(kMenuWidthOpen), bar_y(RealScreenHeight() - 5), menu_y(0),
 	  menu_scroll(0.0)
 {
 	menu_rect.x = 0;
@@ -153,8 +144,8 @@ cLevelEditor::cLevelEditor()
 	menu_rect.w = static_cast<Uint16>(menu_width);
 	menu_rect.h = 480;
 	bar_rect.x = 0;
-	bar_rect.y = static_cast<Sint16>(ScreenH() - kBarHeight);
-	bar_rect.w = static_cast<Uint16>(ScreenW());
+	bar_rect.y = static_cast<Sint16>(RealScreenHeight() - kBarHeight);
+	bar_rect.w = static_cast<Uint16>(RealScreenWidth());
 	bar_rect.h = kBarHeight;
 
 	scroller_left = new cObjectScroller(bar_rect.x + 5, bar_rect.y + 30, GetImage("game/leveleditor/arrow_left.png"),
@@ -371,7 +362,7 @@ int cLevelEditor::MenuScrollLimit() const
 {
 	// The last entry ends a little above the bottom edge's scroll band.
 	const int menu_bottom = 8 + menu_y - 5;
-	const int limit = ScreenH() - kMenuScrollEdge - 4 - menu_bottom;
+	const int limit = RealScreenHeight() - kMenuScrollEdge - 4 - menu_bottom;
 	return std::min(0, limit);
 }
 
@@ -381,7 +372,7 @@ void cLevelEditor::ScrollMenu()
 	if (static_cast<int>(menu_width) >= kMenuWidthOpen && MouseX >= 0 && MouseX < menu_rect.w) {
 		if (MouseY < kMenuScrollEdge) {
 			menu_scroll += kMenuScrollStep * Framerate.SpeedFactor;
-		} else if (MouseY >= ScreenH() - kMenuScrollEdge) {
+		} else if (MouseY >= RealScreenHeight() - kMenuScrollEdge) {
 			menu_scroll -= kMenuScrollStep * Framerate.SpeedFactor;
 		}
 	}
@@ -465,8 +456,8 @@ void cLevelEditor::ClearMenu()
 
 void cLevelEditor::Draw(SDL_Surface* target)
 {
-	const int sw = ScreenW();
-	const int sh = ScreenH();
+	const int sw = RealScreenWidth();
+	const int sh = RealScreenHeight();
 	const double speed = Framerate.SpeedFactor;
 	const int cam_x = static_cast<int>(CameraX);
 	const int cam_y = static_cast<int>(CameraY);
@@ -593,7 +584,7 @@ bool cLevelEditor::PanelState(std::vector<uintptr_t>* state) const
 		     reinterpret_cast<uintptr_t>(item->label_image), reinterpret_cast<uintptr_t>(item->label_shadow),
 		     reinterpret_cast<uintptr_t>(item->size_image), reinterpret_cast<uintptr_t>(item->size_shadow)});
 	}
-	const int sh = ScreenH();
+	const int sh = RealScreenHeight();
 	if (bar_rect.y == sh - bar_rect.h) {
 		for (const cObjectScroller* arrow : {scroller_left, scroller_right}) {
 			const int x = RectCoord(arrow->posx);
@@ -643,7 +634,7 @@ void cLevelEditor::CopyPrepared(SDL_Surface* target)
 
 void cLevelEditor::DrawPanelAndBar(SDL_Surface* target)
 {
-	const int sh = ScreenH();
+	const int sh = RealScreenHeight();
 	const double speed = Framerate.SpeedFactor;
 	// Panel: green with a blue strip, which is all that shows once it is shut.
 	FillRect(target, menu_rect.x, menu_rect.y, menu_rect.w, menu_rect.h, 40, 100, 50);

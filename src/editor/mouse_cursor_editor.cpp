@@ -20,13 +20,9 @@
 #include "platform/globals.h"
 #include "platform/hooks.h"
 #include "platform/pad_standin.h"
+#include "platform/screen_size.h"
 
 namespace {
-
-int ScreenH()
-{
-	return Screen ? Screen->h : 240;
-}
 
 SDL_Rect Shifted(const SDL_Rect& r, int dx, int dy)
 {
@@ -106,14 +102,14 @@ void cMouseCursor::ForgetStaleObjects()
 {
 	// Only pointer values are compared: a stale object is never read.
 	if (!selected_object && !copy_object) {
-		held_generation = LevelGeneration;
+		held_generation = LevelGeneration();
 		return;
 	}
 	// Objects of an unloaded level: a new one may even lie at the same address.
 	if (LevelChangedSince(held_generation)) {
 		selected_object = nullptr;
 		copy_object = nullptr;
-		held_generation = LevelGeneration;
+		held_generation = LevelGeneration();
 		return;
 	}
 	if (selected_object && !IsLevelObject(selected_object)) {
@@ -160,7 +156,7 @@ int cMouseCursor::PickEditorElement(const SDL_Rect& point)
 	const int cam_y = static_cast<int>(CameraY);
 	// While the bar is out or sliding, its whole place is the bar's: the
 	// panel and its entries beneath it are out of reach there.
-	const bool on_bar = !editor->items.empty() && editor->bar_rect.y < ScreenH() - 10 &&
+	const bool on_bar = !editor->items.empty() && editor->bar_rect.y < RealScreenHeight() - 10 &&
 	                    Holds(Shifted(editor->bar_rect, cam_x, cam_y), &point);
 	// While an object is selected, the bar's items and the panel's entries
 	// are not picked.
@@ -178,7 +174,7 @@ int cMouseCursor::PickEditorElement(const SDL_Rect& point)
 		return -1;
 	}
 	// The bar's arrows while it is all the way out, then its empty place.
-	if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+	if (editor->bar_rect.y == RealScreenHeight() - editor->bar_rect.h) {
 		cObjectScroller* arrows[2] = {editor->scroller_left, editor->scroller_right};
 		for (int i = 0; i < 2; ++i) {
 			if (!arrows[i] || !Holds(Shifted(arrows[i]->rect, cam_x, cam_y), &point)) {
@@ -207,7 +203,7 @@ bool cMouseCursor::PickEditorEntry(const SDL_Rect& point, bool on_bar)
 	const int cam_x = static_cast<int>(CameraX);
 	const int cam_y = static_cast<int>(CameraY);
 	// The bar's items, while the bar is all the way out.
-	if (editor->bar_rect.y == ScreenH() - editor->bar_rect.h) {
+	if (editor->bar_rect.y == RealScreenHeight() - editor->bar_rect.h) {
 		for (size_t i = 0; i < editor->items.size(); ++i) {
 			cEditorItem* item = editor->items[i];
 			if (!item->visible || !Holds(Shifted(item->rect, cam_x, cam_y), &point)) {
@@ -391,7 +387,7 @@ bool cMouseCursor::UsePick(std::string* name)
 			cSprite* picked = kind == COLLIDE_PLAYER ? static_cast<cSprite*>(pPlayer) : ObjectAt(*ListOfKind(kind), index);
 			if (picked) {
 				selected_object = picked;
-				held_generation = LevelGeneration;
+				held_generation = LevelGeneration();
 			}
 		}
 		*name = HoverName();
@@ -453,7 +449,7 @@ bool cMouseCursor::UseBarItem(cEditorItem* item, std::string* name)
 	copy->SetPos(posx, posy);
 	KeepInsideLevel(copy);
 	selected_object = copy;
-	held_generation = LevelGeneration;
+	held_generation = LevelGeneration();
 	return true;
 }
 

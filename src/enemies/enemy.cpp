@@ -25,7 +25,7 @@ bool cEnemy::LevelKept(unsigned int generation)
 
 bool cEnemy::ReportPlayerContact(int direction)
 {
-	const unsigned int generation = LevelGeneration;
+	const unsigned int generation = LevelGeneration();
 	PlayerCollision(direction);
 	return LevelKept(generation);
 }

@@ -49,7 +49,7 @@ void cSkwib::Update()
 	if (UpdateDying()) {
 		return;
 	}
-	const unsigned int generation = LevelGeneration;
+	const unsigned int generation = LevelGeneration();
 
 	anim_counter += Framerate.SpeedFactor;
 	if (anim_counter > walk_period) {

@@ -6,7 +6,7 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
@@ -346,7 +346,7 @@ void cTurtle::DownGrade()
 void cTurtle::DieStep()
 {
 	state_counter += Framerate.SpeedFactor;
-	const int screen_h = pPreferences ? pPreferences->Screen_H : 240;
+	const int screen_h = LayoutScreenHeight();
 	if (state_counter < 5.0) {
 		// The dead shell jumps up, then falls out through everything.
 		Move(0.0, -5.0, false, true);

@@ -9,6 +9,7 @@
 #include "hud/hud_layout.h"
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "objects/player.h"
 
 cDebugDisplay* pDebugDisplay = nullptr;
@@ -72,12 +73,12 @@ void cDebugDisplay::Update()
 		// The same text again is shown from the images it already has.
 		if (text != last_text) {
 			last_text = text;
-			RenderLines(Font, MessageLines(Font, MessageShownText(text), HudScreenW() - 2 * HUD_MARGIN - HUD_SHADOW),
-			            ColorWhite);
+			const int room = LayoutScreenWidth() - 2 * HUD_MARGIN - HUD_SHADOW;
+			RenderLines(Font, MessageLines(Font, MessageShownText(text), room), ColorWhite);
 		}
 		// Centred 10 pixels left of the middle, but never over an edge while
 		// the message fits between the margins.
-		const int sw = HudScreenW();
+		const int sw = LayoutScreenWidth();
 		const int w = (image ? image->w : 0) + HUD_SHADOW;
 		int x = sw / 2 - (image ? image->w : 0) / 2 - 10;
 		if (x + w > sw - HUD_MARGIN) {

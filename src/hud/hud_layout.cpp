@@ -4,6 +4,7 @@
 
 #include "platform/globals.h"
 #include "platform/image_manager.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "hud/status_text.h"
 
@@ -49,13 +50,18 @@ int HudRightX()
 	if (Font) {
 		TTF_SizeText(Font, "Time 00:00", &w, &h);
 	}
-	const Uint16 sw = HudScreenW();
-	return sw - sw / 3 + w + HUD_SHADOW;
+	return HudTimeX() + w + HUD_SHADOW;
+}
+
+int HudTimeX()
+{
+	const int sw = LayoutScreenWidth();
+	return sw - sw / 3;
 }
 
 int HudItemBoxX()
 {
-	const Uint16 sw = HudScreenW();
+	const int sw = LayoutScreenWidth();
 	return sw / 2 - HUD_ITEMBOX_SIZE / 2;
 }
 
@@ -81,6 +87,11 @@ int HudGoldTextX()
 int HudHeadX()
 {
 	return HudRightX() - PictureWidth("game/ludro_l.png");
+}
+
+int HudMessageY()
+{
+	return 80;
 }
 
 int HudBarY()

@@ -36,6 +36,8 @@ int HudRow2Top(int h);
 // Row 2's left end (the points' x) and right end (where the time's text ends).
 int HudLeftX();
 int HudRightX();
+// The time's x on row 1.
+int HudTimeX();
 // The item box's x.
 int HudItemBoxX();
 // The gold icon's x and the gold count's x right of it; the head icon's x
@@ -43,6 +45,8 @@ int HudItemBoxX();
 int HudGoldIconX();
 int HudGoldTextX();
 int HudHeadX();
+// The message's top, below row 2.
+int HudMessageY();
 // The overworld bar's text row.
 int HudBarY();
 

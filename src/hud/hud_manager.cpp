@@ -3,6 +3,7 @@
 #include "hud/hud_layout.h"
 
 #include "platform/globals.h"
+#include "platform/screen_size.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
 #include "hud/item_box.h"
@@ -32,21 +33,21 @@ void cHudManager::Load()
 		return;
 	}
 	Clear();
-	const Uint16 w = HudScreenW();
+	const int w = LayoutScreenWidth();
 
 	Add(new cMenuBackground(25, 15));
 
-	pPointsDisplay = new cPlayerPoints(50, 18);
+	pPointsDisplay = new cPlayerPoints(HudLeftX(), HudRow1Y());
 	Add(pPointsDisplay);
 	pPointsDisplay->SetPoints(pPlayer ? pPlayer->points : 0);
 
-	pTimeDisplay = new cTimeDisplay(w - w / 3, 18);
+	pTimeDisplay = new cTimeDisplay(HudTimeX(), HudRow1Y());
 	Add(pTimeDisplay);
 
-	pDebugDisplay = new cDebugDisplay(w / 2 - 100, 80);
+	pDebugDisplay = new cDebugDisplay(w / 2 - 100, HudMessageY());
 	Add(pDebugDisplay);
 
-	pLiveDisplay = new cLiveDisplay(w - w / 10, 18);
+	pLiveDisplay = new cLiveDisplay(w - w / 10, HudRow1Y());
 	Add(pLiveDisplay);
 	if (pPlayer) {
 		pLiveDisplay->SetLives(pPlayer->lives);

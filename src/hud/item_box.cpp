@@ -3,6 +3,7 @@
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "objects/player.h"
 
@@ -114,7 +115,7 @@ void cItemBox::Update()
 			}
 		}
 
-		const int screen_h = Screen ? Screen->h : 240;
+		const int screen_h = RealScreenHeight();
 		if (item_sprite->posy > screen_h) {
 			// Lost below the screen.
 			counter = 0.0;

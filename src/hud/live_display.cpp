@@ -4,6 +4,7 @@
 
 #include "platform/globals.h"
 #include "platform/helpers.h"
+#include "platform/screen_size.h"
 #include "hud/hud_layout.h"
 #include "objects/player.h"
 
@@ -32,7 +33,7 @@ void cLiveDisplay::SetLives(int lives)
 	// left of the head icon on HUD row 2, whatever its width.
 	const int w = (image ? image->w : 0) + HUD_SHADOW;
 	if (overworld) {
-		SetPos(HudScreenW() - HUD_MARGIN - w, HudBarY());
+		SetPos(LayoutScreenWidth() - HUD_MARGIN - w, HudBarY());
 	} else {
 		SetPos(HudHeadX() - HUD_GAP - w, HudRow2Top(HudTextHeight()));
 	}

@@ -5,6 +5,7 @@
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
+#include "platform/screen_size.h"
 #include "hud/hud_layout.h"
 #include "hud/status_text.h"
 #include "objects/player.h"
@@ -58,8 +59,8 @@ void cPlayerPoints::AddPoints(int points, int x, int y)
 
 	char number[16];
 	snprintf(number, sizeof(number), "%d", points);
-	const double sw = HudScreenW();
-	const double sh = HudScreenH();
+	const double sw = LayoutScreenWidth();
+	const double sh = LayoutScreenHeight();
 	SDL_Color color = ColorGreen;
 	if (x >= CameraX && x <= CameraX + sw && y >= CameraY && y <= CameraY + sh) {
 		// Larger scores look yellower: less blue the more points.
@@ -96,8 +97,8 @@ void cPlayerPoints::Update()
 	Draw(Screen);
 
 	const double sf = Framerate.SpeedFactor;
-	const int sw = HudScreenW();
-	const int sh = HudScreenH();
+	const int sw = LayoutScreenWidth();
+	const int sh = LayoutScreenHeight();
 	for (cPointsText& record : points_texts) {
 		if (!record.active) {
 			continue;

@@ -50,15 +50,6 @@ void ReplaceSurface(SDL_Surface*& surface, SDL_Surface* new_surface)
 	surface = new_surface;
 }
 
-Uint16 HudScreenW()
-{
-	return pPreferences ? pPreferences->Screen_W : 320;
-}
-
-Uint16 HudScreenH()
-{
-	return pPreferences ? pPreferences->Screen_H : 240;
-}
 
 // Where the shadow lies, down and right of the text.
 static const int kShadowOffset = 2;

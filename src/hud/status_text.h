@@ -26,10 +26,6 @@ SDL_Surface* HudTextShadow(const SDL_Surface* text, TTF_Font* font, const std::s
 // Frees what surface holds and takes the new one.
 void ReplaceSurface(SDL_Surface*& surface, SDL_Surface* new_surface);
 
-// Screen width and height from the preferences, as the HUD lays itself out by them.
-Uint16 HudScreenW();
-Uint16 HudScreenH();
-
 // A HUD sprite: its image is a text it rendered itself, so it owns the image.
 class cStatusText : public cSprite {
 public:

@@ -8,8 +8,8 @@
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "core/sprite.h"
+#include "platform/screen_size.h"
 #include "platform/text_lines.h"
 #include "platform/video.h"
 #include "level/background.h"
@@ -20,22 +20,17 @@
 // The reader refuses a line this long, so the writer never puts one out.
 static const size_t LEVEL_LINE_LIMIT = 500;
 
-static int ScreenH()
-{
-	return pPreferences ? static_cast<int>(pPreferences->Screen_H) : 240;
-}
-
 // y in the file counts upward from the bottom of a Screen_H high screen.
 // Worked in double precision: a file may hold any int, and the flip of the
 // smallest one does not fit into an int.
 static double FileToGameY(int file_y)
 {
-	return static_cast<double>(ScreenH()) - file_y;
+	return static_cast<double>(LayoutScreenHeight()) - file_y;
 }
 
 static int GameToFileY(double game_y)
 {
-	const double file_y = ScreenH() - std::trunc(game_y);
+	const double file_y = LayoutScreenHeight() - std::trunc(game_y);
 	if (!(file_y > INT_MIN)) {
 		return INT_MIN;
 	}

@@ -3,16 +3,7 @@
 #include <algorithm>
 
 #include "platform/globals.h"
-
-int MenuScreenW()
-{
-	return Screen ? Screen->w : 320;
-}
-
-int MenuScreenH()
-{
-	return Screen ? Screen->h : 240;
-}
+#include "platform/screen_size.h"
 
 static int W(const cSprite* s)
 {
@@ -38,7 +29,7 @@ static int ItemH(const cMenu_Item* item)
 int LayOutMenuHeader(const cSprite* logo, cSprite* title, cMenu_Item* back)
 {
 	const int top = logo ? RectCoord(logo->posy) + H(logo) : MENU_MARGIN;
-	const int x = MenuScreenW() / 20;
+	const int x = RealScreenWidth() / 20;
 	const int line = std::max(H(title), back ? ItemH(back) : 0);
 	PlaceMenuSprite(title, x, top + (line - H(title)) / 2);
 	if (back) {
@@ -52,7 +43,7 @@ SDL_Rect MenuBand(int header_bottom, int footer_top)
 	SDL_Rect band;
 	band.x = static_cast<Sint16>(MENU_MARGIN);
 	band.y = static_cast<Sint16>(header_bottom + MENU_MARGIN);
-	band.w = static_cast<Uint16>(std::max(0, MenuScreenW() - 2 * MENU_MARGIN));
+	band.w = static_cast<Uint16>(std::max(0, RealScreenWidth() - 2 * MENU_MARGIN));
 	band.h = static_cast<Uint16>(std::max(0, footer_top - MENU_MARGIN - band.y));
 	return band;
 }

@@ -50,10 +50,6 @@ const int MENU_ICON_GAP = 8;
 const int MENU_VALUE_INDENT = 16;
 const int MENU_TEXT_INDENT = 12;
 
-// The screen's size (the video mode; 320 x 240 without a screen).
-int MenuScreenW();
-int MenuScreenH();
-
 // The title under the logo at the left margin and Back beside it; returns
 // the header's bottom edge.
 int LayOutMenuHeader(const cSprite* logo, cSprite* title, cMenu_Item* back);

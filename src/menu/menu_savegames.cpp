@@ -16,6 +16,7 @@
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "savegame/savegame.h"
 
 namespace {
@@ -76,7 +77,7 @@ std::vector<cSprite*> cMenuScreens::SlotExtras(cMenuList* list, cSprite* title)
 	if (list && list->active >= 0 && list->active < SLOTS) {
 		cSprite* detail = slot_detail[list->active];
 		// Under the list, at the screen's bottom margin.
-		PlaceMenuSprite(detail, MenuScreenW() / 20, MenuScreenH() - MENU_MARGIN - ImageH(detail));
+		PlaceMenuSprite(detail, RealScreenWidth() / 20, RealScreenHeight() - MENU_MARGIN - ImageH(detail));
 		extras.push_back(detail);
 	}
 	return extras;
@@ -86,8 +87,8 @@ void cMenuScreens::ShowSlots(cSprite* title, bool save)
 {
 	cMenuList* list = NewSubScreenList();
 	UpdateSlotTexts();
-	const int w = pPreferences ? pPreferences->Screen_W : MenuScreenW();
-	int y = (pPreferences ? pPreferences->Screen_H : MenuScreenH()) / 3 + 90;
+	const int w = LayoutScreenWidth();
+	int y = LayoutScreenHeight() / 3 + 90;
 	std::vector<cMenuRow> rows;
 	for (int i = 0; i < SLOTS; ++i) {
 		cMenu_Item* item = CreateTextItem(slot_text[i], slot_text_grey[i], w / 5, y);
@@ -107,7 +108,7 @@ void cMenuScreens::ShowSlots(cSprite* title, bool save)
 	for (const cSprite* detail : slot_detail) {
 		detail_h = std::max(detail_h, ImageH(detail));
 	}
-	LayOutMenuRows(rows, MenuBand(header, MenuScreenH() - MENU_MARGIN - detail_h));
+	LayOutMenuRows(rows, MenuBand(header, RealScreenHeight() - MENU_MARGIN - detail_h));
 
 	cMenuList* outer = current_list;
 	current_list = list;
@@ -215,8 +216,8 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 	if (slot < 1 || slot > SLOTS) {
 		return "Wrong Savefile";
 	}
-	const int w = MenuScreenW();
-	const int h = MenuScreenH();
+	const int w = RealScreenWidth();
+	const int h = RealScreenHeight();
 	if (pLevel && pLevel->IsLoaded() && pPlayer && pPlayer->points < SAVE_COST) {
 		SDL_Surface* text =
 			RenderMenuText(Font, "Not enough Points [ 3000 needed ]", ColorMenuActiveText, ColorBlack);

@@ -15,6 +15,7 @@
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 
 cMenuScreens* pMenuScreens = nullptr;
@@ -54,7 +55,7 @@ std::string KeyName(int key)
 
 std::string TitlePath(const char* name)
 {
-	const int width = pPreferences ? pPreferences->Screen_W : 320;
+	const int width = LayoutScreenWidth();
 	char path[64];
 	snprintf(path, sizeof(path), "menu/%d%s.png", width, name);
 	return path;
@@ -112,8 +113,8 @@ cMenuScreens::cMenuScreens() : leave(MENU_LEAVE_NONE), item_activated(false), cu
 		slot_text[i] = new cSprite();
 		slot_detail[i] = new cSprite();
 	}
-	video_w = pPreferences ? pPreferences->Screen_W : 320;
-	video_h = pPreferences ? pPreferences->Screen_H : 240;
+	video_w = LayoutScreenWidth();
+	video_h = LayoutScreenHeight();
 	video_bpp = pPreferences ? pPreferences->Bpp : 16;
 	video_fullscreen = pPreferences ? pPreferences->Fullscreen : true;
 	LoadImagesAndTexts();
@@ -239,7 +240,7 @@ cMenu_Item* cMenuScreens::CreateImageItem(const std::string& image, const std::s
 	if (!side_image.empty()) {
 		item->image_side->SetImage(GetImage(dir + "items/" + side_image), true);
 	}
-	dir += IntToString(MenuScreenW());
+	dir += IntToString(RealScreenWidth());
 	if (!image.empty()) {
 		const std::string path = dir + image;
 		item->image_color->SetImage(GetImage(path), true);
@@ -248,7 +249,7 @@ cMenu_Item* cMenuScreens::CreateImageItem(const std::string& image, const std::s
 		item->image_grey->SetImage(GetImage(grey), true);
 	}
 	const int grey_w = item->image_grey->image ? item->image_grey->image->w : 0;
-	PlaceMenuSprite(item, MenuScreenW() / 2 - grey_w / 2, y);
+	PlaceMenuSprite(item, RealScreenWidth() / 2 - grey_w / 2, y);
 	item->is_quit = quit;
 	return item;
 }
@@ -336,12 +337,12 @@ cMenuList* cMenuScreens::NewSubScreenList()
 {
 	leave = MENU_LEAVE_NONE;
 	// Placed on the screen there is, whatever size the preferences ask for.
-	return new cMenuList("menu/logo.png", "", MenuScreenW() / 2 - 220, 10);
+	return new cMenuList("menu/logo.png", "", RealScreenWidth() / 2 - 220, 10);
 }
 
 void cMenuScreens::AddBack(cMenuList* list)
 {
-	cMenu_Item* back = CreateTextItem(text_back, text_back_grey, MenuScreenW() / 20 + 25, 0);
+	cMenu_Item* back = CreateTextItem(text_back, text_back_grey, RealScreenWidth() / 20 + 25, 0);
 	back->is_quit = true;
 	list->Add(back);
 }
@@ -350,7 +351,7 @@ void cMenuScreens::LayOutSubScreen(cMenuList* list, cSprite* title, const std::v
 {
 	cMenu_Item* back = list->items.empty() ? nullptr : list->items.back();
 	const int header = LayOutMenuHeader(list->logo_sprite, title, back);
-	LayOutMenuRows(rows, MenuBand(header, MenuScreenH()));
+	LayOutMenuRows(rows, MenuBand(header, RealScreenHeight()));
 }
 
 void cMenuScreens::EndSubScreenPass()
@@ -398,8 +399,8 @@ void cMenuScreens::ShowMain()
 	}
 
 	leave = MENU_LEAVE_NONE;
-	const int w = MenuScreenW();
-	const int h = MenuScreenH();
+	const int w = RealScreenWidth();
+	const int h = RealScreenHeight();
 	cMenuList* list = new cMenuList("menu/logo.png", "menu/logo_quit.png", w / 2 - 220, 10);
 	const int h3 = h / 3;
 	list->Add(CreateImageItem("start.png", "start.png", h3 + 80, false));
@@ -485,7 +486,7 @@ std::vector<cMenuRow> cMenuScreens::OptionsRows(cMenuList* list)
 void cMenuScreens::ShowOptions()
 {
 	cMenuList* list = NewSubScreenList();
-	const int y0 = (pPreferences ? pPreferences->Screen_H : MenuScreenH()) / 3;
+	const int y0 = LayoutScreenHeight() / 3;
 	list->Add(CreateImageItem("controls.png", "controls.png", y0 + 80, false));
 	list->Add(CreateImageItem("audio.png", "audio.png", y0 + 150, false));
 	list->Add(CreateImageItem("video.png", "video.png", y0 + 220, false));
@@ -548,8 +549,8 @@ std::vector<cMenuRow> cMenuScreens::ControlsRows(cMenuList* list)
 void cMenuScreens::ShowControls()
 {
 	cMenuList* list = NewSubScreenList();
-	const int w = pPreferences ? pPreferences->Screen_W : MenuScreenW();
-	const int y0 = (pPreferences ? pPreferences->Screen_H : MenuScreenH()) / 3;
+	const int w = LayoutScreenWidth();
+	const int y0 = LayoutScreenHeight() / 3;
 	const cSprite* texts[][2] = {{text_jump, text_jump_grey},   {text_duck, text_duck_grey},
 	                             {text_left, text_left_grey},   {text_right, text_right_grey},
 	                             {text_shoot, text_shoot_grey}, {text_joystick, text_joystick_grey}};
@@ -612,8 +613,8 @@ void cMenuScreens::CaptureKey(int index)
 	               &pPreferences->Key_shoot};
 	cSprite* names[] = {key_jump, key_duck, key_left, key_right, key_shoot};
 
-	const int w = MenuScreenW();
-	const int h = MenuScreenH();
+	const int w = RealScreenWidth();
+	const int h = RealScreenHeight();
 	cSprite* box_text = new cSprite(RenderMenuText(Font, "Press a key", ColorMenuActiveText, ColorBlack),
 	                                static_cast<int>(w / 2.5), h / 2);
 	if (Screen && box_text->image) {
@@ -675,8 +676,8 @@ std::vector<cMenuRow> cMenuScreens::AudioRows(cMenuList* list)
 void cMenuScreens::ShowAudio()
 {
 	cMenuList* list = NewSubScreenList();
-	const int w = pPreferences ? pPreferences->Screen_W : MenuScreenW();
-	const int y0 = (pPreferences ? pPreferences->Screen_H : MenuScreenH()) / 3;
+	const int w = LayoutScreenWidth();
+	const int y0 = LayoutScreenHeight() / 3;
 	list->Add(CreateTextItem(text_music, text_music_grey, w / 3, y0 + 60));
 	list->Add(CreateTextItem(text_sounds, text_sounds_grey, w / 3, y0 + 110));
 	AddBack(list);
@@ -752,8 +753,8 @@ std::vector<cMenuRow> cMenuScreens::VideoRows(cMenuList* list)
 void cMenuScreens::ShowVideo()
 {
 	cMenuList* list = NewSubScreenList();
-	const int w = pPreferences ? pPreferences->Screen_W : MenuScreenW();
-	const int y0 = (pPreferences ? pPreferences->Screen_H : MenuScreenH()) / 3;
+	const int w = LayoutScreenWidth();
+	const int y0 = LayoutScreenHeight() / 3;
 	list->Add(CreateTextItem(text_resolution, text_resolution_grey, w / 3, y0 + 60));
 	list->Add(CreateTextItem(text_bpp, text_bpp_grey, w / 3, y0 + 110));
 	list->Add(CreateTextItem(text_fullscreen, text_fullscreen_grey, w / 3, y0 + 160));

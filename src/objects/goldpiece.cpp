@@ -7,7 +7,7 @@
 #include "core/collision.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 #include "hud/gold_display.h"
 #include "hud/player_points.h"
@@ -41,7 +41,7 @@ void cGoldPiece::Update()
 		return;
 	}
 	// Outside the view in x a piece is neither collected nor drawn.
-	const double screen_w = pPreferences ? pPreferences->Screen_W : 320;
+	const double screen_w = LayoutScreenWidth();
 	if (posx + rect.w < CameraX || posx > CameraX + screen_w) {
 		return;
 	}

@@ -14,7 +14,11 @@ cPlayerHooks PlayerHooks = {};
 void SetPlayer(cPlayer* player)
 {
 	pPlayer = player;
-	pHero = player;
+}
+
+cHeroSprite* HeroInPlay()
+{
+	return pPlayer;
 }
 
 using namespace player_detail;
@@ -138,7 +142,7 @@ void cPlayer::Update()
 	UpdateFireballs();
 
 	// More than 100 pixels below the view.
-	if (posy - (CameraY + 100.0) > ScreenH() - static_cast<int>(rect.h)) {
+	if (posy - (CameraY + 100.0) > LayoutScreenHeight() - static_cast<int>(rect.h)) {
 		invincible = 0.0;
 		DownGrade();
 	}
@@ -206,7 +210,7 @@ bool cPlayer::TellTouchedObject()
 	if (!touched) {
 		return true;
 	}
-	const unsigned int generation = LevelGeneration;
+	const unsigned int generation = LevelGeneration();
 	touched->PlayerCollision(collision_direction);
 	return !LevelChangedSince(generation);
 }

@@ -180,7 +180,7 @@ struct cPlayerHooks {
 extern cPlayerHooks PlayerHooks;
 
 extern cPlayer* pPlayer;
-// Sets pPlayer and the core's pHero to the same hero (or null).
+// Sets pPlayer, the hero in play (or null); the core sees him through HeroInPlay.
 void SetPlayer(cPlayer* player);
 
 #endif

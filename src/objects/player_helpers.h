@@ -9,22 +9,13 @@
 #include "platform/globals.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 
 namespace player_detail {
 
 inline double SF()
 {
 	return Framerate.SpeedFactor;
-}
-
-inline int ScreenW()
-{
-	return pPreferences ? pPreferences->Screen_W : 320;
-}
-
-inline int ScreenH()
-{
-	return pPreferences ? pPreferences->Screen_H : 240;
 }
 
 inline bool LeftKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_left); }

@@ -136,8 +136,8 @@ void cPlayer::DrawImage(int slot)
 
 void cPlayer::UpdateCamera(bool center_y)
 {
-	const int screen_w = ScreenW();
-	const int screen_h = ScreenH();
+	const int screen_w = LayoutScreenWidth();
+	const int screen_h = LayoutScreenHeight();
 	int mod_up = 0;
 	int mod_left = 0;
 	int mod_right = 0;

@@ -175,7 +175,7 @@ void cPlayer::DownGrade()
 		pobbin_type = POBBIN_SMALL;
 		LoadImages(false);
 		// Below the view a big hero dies like a small one.
-		const bool below_view = posy - CameraY > ScreenH() - static_cast<int>(rect.h);
+		const bool below_view = posy - CameraY > LayoutScreenHeight() - static_cast<int>(rect.h);
 		if (!below_view) {
 			PlayerSound("data/sounds/powerdown.ogg", 3);
 			blink_counter = 0.0;
@@ -224,7 +224,7 @@ void cPlayer::Die()
 	Framerate.Delay(300);
 	Framerate.Reset();
 	walk_counter = 0.0;
-	while (CameraY + ScreenH() + rect.h > posy) {
+	while (CameraY + LayoutScreenHeight() + rect.h > posy) {
 		walk_counter += SF();
 		if (walk_counter > 4.0) {
 			walk_counter = 0.0;

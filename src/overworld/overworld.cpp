@@ -16,6 +16,7 @@
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/text_lines.h"
 #include "platform/video.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 const char* const WORLD_DIR = "data/world";
 const char* const WORLD_LIST_FILE = "worlds.txt";
-
-int ScreenH()
-{
-	return pPreferences ? static_cast<int>(pPreferences->Screen_H) : 240;
-}
 
 // Lines of nothing but blanks, tabs and carriage returns are empty once
 // cleaned: skipped like short ones. A refused line is reported with the file.
@@ -574,7 +570,7 @@ bool cOverworld::ParseCommand(const std::vector<std::string>& tokens, int count,
 		return false;
 	}
 	const std::string& command = tokens[0];
-	const int screen_h = ScreenH();
+	const int screen_h = LayoutScreenHeight();
 
 	for (const LineReader::Command& c : LineReader::kCommands) {
 		if (command != c.keyword) {

@@ -22,6 +22,7 @@
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 
 namespace {
@@ -78,16 +79,6 @@ void UnlockLayer(const cLayer* layer)
 	if (layer) {
 		UnlockSurface(layer->image);
 	}
-}
-
-int PrefScreenW()
-{
-	return pPreferences ? pPreferences->Screen_W : 320;
-}
-
-int PrefScreenH()
-{
-	return pPreferences ? pPreferences->Screen_H : 240;
 }
 
 }  // namespace
@@ -427,8 +418,8 @@ void cOverworld::UpdateCamera()
 		return;
 	}
 
-	const int w = PrefScreenW();
-	const int h = PrefScreenH();
+	const int w = LayoutScreenWidth();
+	const int h = LayoutScreenHeight();
 	const double d = hero->posx - CameraX;
 	if (d - 1 > (w / 4) * 3) {
 		CameraX = hero->posx - (w / 4) * 3;
@@ -517,7 +508,7 @@ void cOverworld::DrawHud()
 
 void cOverworld::DrawDebug()
 {
-	const int h = PrefScreenH();
+	const int h = LayoutScreenHeight();
 	if (debug_label) {
 		Blit(debug_label_shadow, 15, h - debug_label->h - 30);
 		Blit(debug_label, 13, h - debug_label->h - 32);

@@ -10,6 +10,7 @@
 #include "platform/globals.h"
 #include "platform/pad_standin.h"
 #include "platform/joystick.h"
+#include "platform/screen_size.h"
 #include "platform/video.h"
 
 static const size_t kEnterTextMaxLength = 30;
@@ -37,19 +38,9 @@ static SDL_Rect MakeRect(int x, int y, int w, int h)
 static const int kTextBoxMargin = 4;
 static const int kTextBoxWidest = 350;
 
-static int ScreenWidth()
-{
-	return Screen ? Screen->w : 320;
-}
-
-static int ScreenHeight()
-{
-	return Screen ? Screen->h : 240;
-}
-
 int TextBoxWidth()
 {
-	return std::max(2, std::min(kTextBoxWidest, ScreenWidth() - 2 * kTextBoxMargin));
+	return std::max(2, std::min(kTextBoxWidest, RealScreenWidth() - 2 * kTextBoxMargin));
 }
 
 TextBoxLayout LayOutTextBox(int x, int y, int text_h, int title_w, int title_h)
@@ -57,8 +48,8 @@ TextBoxLayout LayOutTextBox(int x, int y, int text_h, int title_w, int title_h)
 	// 350 wide where that fits; moved only as far as it takes to keep the
 	// frame and the title box above it inside the margins.
 	const int width = TextBoxWidth();
-	x = std::max(kTextBoxMargin, std::min(x, ScreenWidth() - kTextBoxMargin - width));
-	y = std::min(y, ScreenHeight() - kTextBoxMargin - (text_h + 2));
+	x = std::max(kTextBoxMargin, std::min(x, RealScreenWidth() - kTextBoxMargin - width));
+	y = std::min(y, RealScreenHeight() - kTextBoxMargin - (text_h + 2));
 	y = std::max(y, kTextBoxMargin + text_h + 3);
 	const int middle = x + width / 2;
 	TextBoxLayout layout;

@@ -14,6 +14,7 @@
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/preferences.h"
+#include "platform/screen_size.h"
 #include "savegame/savegame.h"
 
 namespace {
@@ -21,11 +22,6 @@ namespace {
 std::string LevelDir()
 {
 	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
-}
-
-int ScreenH()
-{
-	return pPreferences ? pPreferences->Screen_H : 240;
 }
 
 // A record's value, or what a sound game takes in its place.
@@ -84,7 +80,7 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 	save.State = pPlayer->pobbin_type;
 	save.Itembox_Item = pItemBox ? pItemBox->item : 0;
 	save.PosX = ClampToInt(std::trunc(pPlayer->posx));
-	save.PosY = ClampToInt(std::trunc(pPlayer->posy) + ScreenH() - 5);
+	save.PosY = ClampToInt(std::trunc(pPlayer->posy) + LayoutScreenHeight() - 5);
 	if (pOverworld) {
 		save.OWNlevel = pOverworld->normal_progress;
 		save.OWSlevel = pOverworld->hidden_progress;
@@ -146,7 +142,7 @@ int cLevel::LoadGame(int slot)
 	pPlayer->ResetToStart();
 	pPlayer->pobbin_type = KnownState(save.State);
 	pPlayer->LoadImages(false);
-	pPlayer->SetPos(save.PosX, static_cast<double>(save.PosY) - ScreenH());
+	pPlayer->SetPos(save.PosX, static_cast<double>(save.PosY) - LayoutScreenHeight());
 
 	if (pPointsDisplay) {
 		pPointsDisplay->SetPoints(save.Points);

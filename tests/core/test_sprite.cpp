@@ -315,14 +315,14 @@ TEST_F(SpriteTest, ObjectsRemovedDuringAPassLiveUntilTheNextFrame)
 	int updates = 0;
 	AddActiveObject(new SelfRemover(&updates));
 	AddActiveObject(new SelfRemover(&updates));
-	const unsigned int generation = LevelGeneration;
+	const unsigned int generation = LevelGeneration();
 	for (size_t i = 0; i < ActiveObjects.size(); ++i) {
 		ActiveObjects[i]->Update();
 	}
 	EXPECT_EQ(updates, 1);
 	EXPECT_TRUE(ActiveObjects.empty());
 	EXPECT_EQ(RetiredObjectCount(), 2);
-	EXPECT_NE(LevelGeneration, generation);
+	EXPECT_NE(LevelGeneration(), generation);
 	FreeRetiredObjects();
 	EXPECT_EQ(RetiredObjectCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "hud/debug_display.h"
+#include "hud/hud_layout.h"
 #include "hud_test.h"
 #include "level/level.h"
 #include "objects/player.h"
@@ -100,7 +101,7 @@ TEST_F(MessageTest, TheScreenshotMessageDrawsNoBoxForItsLineFeed)
 	ClearScreen();
 	pDebugDisplay->Update();
 	std::vector<Uint16> without;
-	for (int y = 80; y < 101; ++y) {
+	for (int y = HudMessageY(); y < HudMessageY() + 21; ++y) {
 		for (int x = 0; x < 320; ++x) {
 			without.push_back(ScreenPixel(x, y));
 		}
@@ -115,7 +116,7 @@ TEST_F(MessageTest, TheScreenshotMessageDrawsNoBoxForItsLineFeed)
 	ASSERT_NE(pDebugDisplay->image, nullptr);
 	EXPECT_EQ(pDebugDisplay->image->w, plain_width);
 	std::vector<Uint16> with;
-	for (int y = 80; y < 101; ++y) {
+	for (int y = HudMessageY(); y < HudMessageY() + 21; ++y) {
 		for (int x = 0; x < 320; ++x) {
 			with.push_back(ScreenPixel(x, y));
 		}

@@ -8,6 +8,7 @@
 #include "platform/globals.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
+#include "hud/hud_layout.h"
 #include "hud/hud_manager.h"
 #include "hud/item_box.h"
 #include "hud/live_display.h"
@@ -128,14 +129,15 @@ TEST_F(HudManagerTest, IconsAndTextsDrawOutsideTheEditorOnly)
 	ClearScreen();
 	pHudManager->objects[0]->Update();
 	// Both icons show whole.
-	EXPECT_EQ(LitPixels(308 - HEAD_W, 52, HEAD_W, HEAD_H), HEAD_W * HEAD_H);
-	EXPECT_EQ(LitPixels(50, 54, GOLD_W, GOLD_H), GOLD_W * GOLD_H);
+	EXPECT_EQ(LitPixels(HudHeadX(), HudRow2Top(HEAD_H), HEAD_W, HEAD_H), HEAD_W * HEAD_H);
+	EXPECT_EQ(LitPixels(HudGoldIconX(), HudRow2Top(GOLD_H), GOLD_W, GOLD_H), GOLD_W * GOLD_H);
 	ClearScreen();
 	pHudManager->Update();
-	EXPECT_GT(LitPixels(50, 18, 100, 21), 0);   // points
-	EXPECT_GT(LitPixels(214, 18, 60, 21), 0);   // time
-	EXPECT_GT(LitPixels(271, 49, 21, 21), 0);   // lives
-	EXPECT_GT(LitPixels(62, 49, 21, 21), 0);    // gold
+	const int row2_text = HudRow2Top(HudTextHeight());
+	EXPECT_GT(LitPixels(HudLeftX(), HudRow1Y(), 100, 21), 0);  // points
+	EXPECT_GT(LitPixels(HudTimeX(), HudRow1Y(), 60, 21), 0);   // time
+	EXPECT_GT(LitPixels(HudHeadX() - HUD_GAP - 21, row2_text, 21, 21), 0);  // lives
+	EXPECT_GT(LitPixels(HudGoldTextX(), row2_text, 21, 21), 0);             // gold
 
 	EditorEnabled = 1;
 	ClearScreen();
@@ -304,28 +306,29 @@ TEST_F(HudManagerTest, LivesAndPointsMoveToTheTopOnTheOverworld)
 	pLiveDisplay->AddLives(1);
 	EXPECT_EQ(pPlayer->lives, 4);
 	EXPECT_STREQ(pLiveDisplay->text, "4x");
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 308 - HEAD_W - 4 - TextWidth(Font, "4x") - 2);
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, 49.0);
+	const int row2_text = HudRow2Top(HudTextHeight());
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, HudHeadX() - HUD_GAP - TextWidth(Font, "4x") - HUD_SHADOW);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, row2_text);
 	EXPECT_EQ(TextColor(pLiveDisplay->image).g, 230);
 	// A wider count still ends before the head.
 	pLiveDisplay->SetLives(120);
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 308 - HEAD_W - 4 - TextWidth(Font, "120x") - 2);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, HudHeadX() - HUD_GAP - TextWidth(Font, "120x") - HUD_SHADOW);
 
 	// On the overworld's bar the lives end at the right margin, the points
 	// start at the left one.
 	GameMode = MODE_OVERWORLD;
 	pLiveDisplay->SetLives(2);
 	EXPECT_STREQ(pLiveDisplay->text, "Lives : 2");
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 320 - 4 - TextWidth(Font, "Lives : 2") - 2);
-	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, 4.0);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posx, 320 - HUD_MARGIN - TextWidth(Font, "Lives : 2") - HUD_SHADOW);
+	EXPECT_DOUBLE_EQ(pLiveDisplay->posy, HudBarY());
 	pPointsDisplay->SetPoints(1234);
 	EXPECT_STREQ(pPointsDisplay->text, "Points 00001234");
-	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, 4.0);
-	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, 4.0);
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, HUD_MARGIN);
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, HudBarY());
 	GameMode = MODE_LEVEL;
 	pPointsDisplay->SetPoints(1234);
-	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, 50.0);
-	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, 18.0);
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posx, HudLeftX());
+	EXPECT_DOUBLE_EQ(pPointsDisplay->posy, HudRow1Y());
 
 	// Game over: the count is stored, the text keeps the last one.
 	pLiveDisplay->SetLives(-1);

@@ -2,11 +2,16 @@
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
+#include "hud/hud_layout.h"
 #include "hud/item_box.h"
 #include "hud_test.h"
 #include "objects/player.h"
 
 namespace {
+
+// Where each item rests inside the 40 x 40 box picture.
+const double MUSHROOM_DX = 11.0, MUSHROOM_DY = 11.0;
+const double FLOWER_DX = 12.0, FLOWER_DY = 17.0;
 
 class ItemBoxTest : public HudTest {
 protected:
@@ -15,6 +20,10 @@ protected:
 		HudTest::SetUp();
 		Framerate.SpeedFactor = 1.0;
 	}
+
+	// The box's place on the screen, as the HUD lays it out.
+	static double BoxX() { return HudItemBoxX(); }
+	static double BoxY() { return HudRow2Y(); }
 
 	// Item pixels at the item's place on the screen, after one box update.
 	int DrawnItemPixels()
@@ -38,15 +47,14 @@ TEST_F(ItemBoxTest, StoresEachItemAtItsPlaceInTheBox)
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 	ASSERT_NE(pItemBox->item_sprite->image, nullptr);
-	// The box is at (140, 39).
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 151.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 50.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, BoxX() + MUSHROOM_DX);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, BoxY() + MUSHROOM_DY);
 
 	pItemBox->SetItem(TYPE_FIREPLANT);
 	EXPECT_EQ(pItemBox->item, TYPE_FIREPLANT);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 152.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 56.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->start_posy, 56.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, BoxX() + FLOWER_DX);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, BoxY() + FLOWER_DY);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->start_posy, BoxY() + FLOWER_DY);
 	EXPECT_EQ(DrawnItemPixels(), ITEM_W * ITEM_H);
 
 	pItemBox->SetItem(0);
@@ -69,8 +77,8 @@ TEST_F(ItemBoxTest, TwoReleasesGiveOneFallFromWhereTheItemWasSeen)
 	pItemBox->Release();
 	EXPECT_EQ(SoundsAsked(out.Text(), "data/sounds/itembox_get.ogg"), 1);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 255.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 651.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 0.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 500.0 + BoxX() + MUSHROOM_DX);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, -50.0 + BoxY() + MUSHROOM_DY);
 
 	// An empty box releases nothing.
 	pItemBox->Clear();
@@ -84,6 +92,8 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 {
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
 	pItemBox->Release();
+	const double start_y = pItemBox->item_sprite->posy;
+	ASSERT_DOUBLE_EQ(start_y, BoxY() + MUSHROOM_DY);
 	int frame = 0;
 	auto run_to = [&](int last) {
 		int pixels = 0;
@@ -94,17 +104,19 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 		return pixels;
 	};
 	EXPECT_EQ(run_to(10), ITEM_W * ITEM_H);  // counter 155: shown
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 50.0 + 40.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, start_y + 40.0);
 	EXPECT_EQ(run_to(24), 0);                // counter 15: hidden
 	EXPECT_EQ(run_to(26), 0);                // ran down past 0: turns at 1
 	EXPECT_TRUE(pItemBox->blink_up);
 	EXPECT_EQ(run_to(28), ITEM_W * ITEM_H);  // 21 again: shown
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
 
-	// 4 pixels a frame from y 50: beyond 240 after 48 frames.
-	run_to(47);
+	// 4 pixels a frame: lost in the first frame that takes it below 240.
+	const int lost = static_cast<int>((240.0 - start_y) / 4.0) + 1;
+	ASSERT_GT(lost, 28);
+	run_to(lost - 1);
 	EXPECT_EQ(pItemBox->item, TYPE_MUSHROOM_RED);
-	run_to(48);
+	run_to(lost);
 	EXPECT_EQ(pItemBox->item, 0);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
@@ -113,16 +125,19 @@ TEST_F(ItemBoxTest, FallingItemBlinksAndIsLostBelowTheScreen)
 TEST_F(ItemBoxTest, TheHeroCatchesTheFallingItem)
 {
 	CameraX = 1000.0;
-	pPlayer->rect = {RectCoord(1140.0), 89, 40, 60};  // where the hero was last drawn
+	// Where the hero was last drawn: under the box, his top 39 pixels below
+	// the item's.
+	pPlayer->rect = {RectCoord(CameraX + BoxX()), RectCoord(BoxY() + MUSHROOM_DY + 39.0), 40, 60};
 	pPlayer->pobbin_type = POBBIN_BIG;
 	pItemBox->SetItem(TYPE_MUSHROOM_RED);
-	pItemBox->Release();  // falls from level (1151, 50)
+	pItemBox->Release();  // falls from the box's place in the level
 	int frames = 0;
 	while (pItemBox->counter != 0.0 && frames < 100) {
 		pItemBox->Update();
 		++frames;
 	}
-	// Caught on the first frame its 16 rows reach y 89: at y 74, after 6 frames.
+	// Caught on the first frame its 16 rows reach the hero's top: 24 pixels
+	// lower, after 6 frames.
 	EXPECT_EQ(frames, 6);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
 	EXPECT_FALSE(pItemBox->blink_up);
@@ -142,8 +157,8 @@ TEST_F(ItemBoxTest, ResetPutsAFallingItemBackAndClearEmptiesTheBox)
 	pItemBox->ResetItem();
 	EXPECT_EQ(pItemBox->item, TYPE_FIREPLANT);
 	EXPECT_DOUBLE_EQ(pItemBox->counter, 0.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, 152.0);
-	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, 56.0);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posx, BoxX() + FLOWER_DX);
+	EXPECT_DOUBLE_EQ(pItemBox->item_sprite->posy, BoxY() + FLOWER_DY);
 	EXPECT_EQ(DrawnItemPixels(), ITEM_W * ITEM_H);
 
 	pItemBox->Release();

@@ -394,7 +394,7 @@ public:
 	// Hurts the hero; true (and counted) when the level went away meanwhile.
 	bool HurtHero()
 	{
-		const unsigned int generation = LevelGeneration;
+		const unsigned int generation = LevelGeneration();
 		pPlayer->DownGrade();
 		if (after_hurt_) {
 			after_hurt_();
@@ -431,7 +431,7 @@ TEST_F(PowerTest, AnEnemyWhoseLevelEndedWhileItHurtTheHeroTouchesNothingMore)
 			// The other level has an enemy too: its array is not empty.
 			AddEnemyObject(new HurtingEnemy(Image(20, 20), 250, FLOOR_TOP - 20));
 		}
-		const unsigned int generation = LevelGeneration;
+		const unsigned int generation = LevelGeneration();
 		for (int i = 0; i < 20 && HurtingEnemy::gone == 0; ++i) {
 			Frame();
 		}

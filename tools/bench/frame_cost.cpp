@@ -617,7 +617,7 @@ bool RunLevelOnce(const std::string& path, const Options& options, RunResult& re
 	}
 	MeasuredFrame = RunLevelFrameCounted;
 	Framerate.GetTicks = LevelTicks;
-	unsigned int generation = LevelGeneration;
+	unsigned int generation = LevelGeneration();
 	double level_right = LevelRight();
 	int frame = 0;
 	double best_x = pPlayer->posx;
@@ -635,7 +635,7 @@ bool RunLevelOnce(const std::string& path, const Options& options, RunResult& re
 		    pPlayer->posy > pPreferences->Screen_H || frame - best_frame > 96) {
 			++result.restarts;
 			StartLevel(path);
-			generation = LevelGeneration;
+			generation = LevelGeneration();
 			level_right = LevelRight();
 			best_x = pPlayer->posx;
 			best_frame = frame;
