@@ -285,6 +285,27 @@ void cStatusText::ComposeText(TTF_Font* font, const std::string& text, SDL_Color
 	rect.h = image->h;
 }
 
+int cStatusText::UnchangedColumns(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb) const
+{
+	if (!(last_valid_ && prepared_ && prepared_image_ == image && prepared_shadow_ == shadow && last_w_ == w &&
+	      last_h_ == h && last_rgb_ == rgb && last_alpha_.size() == alpha.size())) {
+		return 0;
+	}
+	int same = w;
+	for (int y = 0; y < h && same > 0; ++y) {
+		const Uint8* now = &alpha[static_cast<size_t>(y) * w];
+		const Uint8* before = &last_alpha_[static_cast<size_t>(y) * w];
+		if (memcmp(now, before, static_cast<size_t>(same)) != 0) {
+			int x = 0;
+			while (now[x] == before[x]) {
+				++x;
+			}
+			same = x;
+		}
+	}
+	return same;
+}
+
 void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb)
 {
 	// The box's pixels left of the first column where the text differs from
@@ -292,23 +313,7 @@ void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Ui
 	// ends two pixels before it is followed by two clear pixels, so a fresh
 	// pass would end it there too and start afresh: such runs are kept and
 	// each row is passed again from the end of its last kept run.
-	int same = 0;
-	if (last_valid_ && prepared_ && prepared_image_ == image && prepared_shadow_ == shadow && last_w_ == w &&
-	    last_h_ == h && last_rgb_ == rgb && last_alpha_.size() == alpha.size()) {
-		same = w;
-		for (int y = 0; y < h && same > 0; ++y) {
-			const Uint8* now = &alpha[static_cast<size_t>(y) * w];
-			const Uint8* before = &last_alpha_[static_cast<size_t>(y) * w];
-			if (memcmp(now, before, static_cast<size_t>(same)) != 0) {
-				int x = 0;
-				while (now[x] == before[x]) {
-					++x;
-				}
-				same = x;
-			}
-		}
-	}
-	const int keep_before = same - kJoinedGap - 1;
+	const int keep_before = UnchangedColumns(alpha, w, h, rgb) - kJoinedGap - 1;
 	kept_covered_.swap(covered_);
 	kept_runs_.swap(runs_);
 	covered_.clear();
@@ -338,10 +343,9 @@ void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Ui
 	const int box_w = w + kShadowOffset;
 	const int box_h = h + kShadowOffset;
 	covered_.reserve(static_cast<size_t>(box_w) * box_h / 2);
-	// A pixel is clear below one 5-bit alpha step; eight clear ones in both
-	// layers are passed over at once.
-	const Uint64 kSteps = 0xf8f8f8f8f8f8f8f8ull;
 	for (int y = 0; y < box_h; ++y) {
+		// The row's runs that lie wholly before the change are taken as
+		// they were; the rest of the row is passed again.
 		int start = 0;
 		while (next_kept < kept_runs_.size() && kept_runs_[next_kept].y == y) {
 			const Run& run = kept_runs_[next_kept];
@@ -359,41 +363,49 @@ void cStatusText::PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Ui
 		}
 		const Uint8* text_row = &padded_[static_cast<size_t>(y + kShadowOffset) * stride + kShadowOffset];
 		const Uint8* shadow_row = &padded_[static_cast<size_t>(y) * stride];
-		bool in_run = false;
-		int gap = 0;
-		for (int x = start; x < box_w; ++x) {
-			if (x + 8 <= box_w) {
-				Uint64 t, sh;
-				memcpy(&t, text_row + x, 8);
-				memcpy(&sh, shadow_row + x, 8);
-				if (((t | sh) & kSteps) == 0) {
-					gap += 8;
-					x += 7;
-					continue;
-				}
-			}
-			const Uint8 ta = static_cast<Uint8>(text_row[x] >> 3);
-			const Uint8 sa = static_cast<Uint8>(shadow_row[x] >> 3);
-			if (ta == 0 && sa == 0) {
-				++gap;
+		PrepareRow(text_row, shadow_row, y, start, box_w, solid);
+	}
+}
+
+void cStatusText::PrepareRow(const Uint8* text_row, const Uint8* shadow_row, int y, int start, int box_w,
+                             const Covered& solid)
+{
+	// A pixel is clear below one 5-bit alpha step; eight clear ones in both
+	// layers are passed over at once.
+	const Uint64 kSteps = 0xf8f8f8f8f8f8f8f8ull;
+	bool in_run = false;
+	int gap = 0;
+	for (int x = start; x < box_w; ++x) {
+		if (x + 8 <= box_w) {
+			Uint64 t, sh;
+			memcpy(&t, text_row + x, 8);
+			memcpy(&sh, shadow_row + x, 8);
+			if (((t | sh) & kSteps) == 0) {
+				gap += 8;
+				x += 7;
 				continue;
 			}
-			if (in_run && gap > 0 && gap <= kJoinedGap) {
-				const Covered clear = {0, 0, 0, 0, 0, 0};
-				covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
-				runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
-			} else if (!in_run || gap > 0) {
-				runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0,
-				                 static_cast<Uint32>(covered_.size())});
-				in_run = true;
-			}
-			gap = 0;
-			Covered c = solid;
-			c.text_alpha = ta;
-			c.shadow_alpha = sa;
-			covered_.push_back(c);
-			++runs_.back().length;
 		}
+		const Uint8 ta = static_cast<Uint8>(text_row[x] >> 3);
+		const Uint8 sa = static_cast<Uint8>(shadow_row[x] >> 3);
+		if (ta == 0 && sa == 0) {
+			++gap;
+			continue;
+		}
+		if (in_run && gap > 0 && gap <= kJoinedGap) {
+			const Covered clear = {0, 0, 0, 0, 0, 0};
+			covered_.insert(covered_.end(), static_cast<size_t>(gap), clear);
+			runs_.back().length = static_cast<Uint16>(runs_.back().length + gap);
+		} else if (!in_run || gap > 0) {
+			runs_.push_back({static_cast<Sint16>(x), static_cast<Sint16>(y), 0, static_cast<Uint32>(covered_.size())});
+			in_run = true;
+		}
+		gap = 0;
+		Covered c = solid;
+		c.text_alpha = ta;
+		c.shadow_alpha = sa;
+		covered_.push_back(c);
+		++runs_.back().length;
 	}
 }
 

@@ -77,6 +77,11 @@ private:
 	// Runs left of where the new text first differs from the last one so
 	// prepared are kept as they are.
 	void PrepareAlpha(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb);
+	// How many columns from the left are the same as the text last prepared
+	// (0 when that was another text box).
+	int UnchangedColumns(const std::vector<Uint8>& alpha, int w, int h, Uint32 rgb) const;
+	// The runs of one row of the padded alpha from column start on.
+	void PrepareRow(const Uint8* text_row, const Uint8* shadow_row, int y, int start, int box_w, const Covered& solid);
 	std::unique_ptr<cGlyphText> glyphs_;
 	std::vector<Uint8> alpha_;
 	std::vector<Uint8> padded_;
