@@ -212,12 +212,6 @@ struct ArrayIndex {
 	Query query;
 };
 
-ArrayIndex Indexes[3] = {
-	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
-};
-
 void Loosen(ArrayIndex& ai, unsigned b)
 {
 	Bin& bin = ai.bins[b];
@@ -227,15 +221,46 @@ void Loosen(ArrayIndex& ai, unsigned b)
 	}
 }
 
-// Which array and entry each indexed object is, for NoteGeometryChange.
-std::unordered_map<const cSprite*, unsigned> Where;
-int Depth = 0;
-bool Built = false;
-// An object twice in the arrays: the index stands aside until the next rebuild.
-bool Duplicates = false;
-unsigned int BuiltGeneration = 0;
-unsigned QueryStamp = 0;
-unsigned long Queries = 0;
+// The index over the three arrays, and how far it is built and open.
+class cCollisionIndex {
+public:
+	void Begin();
+	void Prepare();
+	void End();
+	bool Open() const { return depth_ > 0; }
+	void NoteGeometryChange(const cSprite* sprite);
+	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover, bool circles,
+	                                 int shrink);
+	unsigned long Queries() const { return queries_; }
+	const ArrayIndex& Array(int kind) const { return indexes_[kind]; }
+#ifdef QB_COLLISION_VERIFY
+	void Verify(cCollisionCandidates& c, size_t end) const;
+#endif
+
+private:
+	void Append(ArrayIndex& ai, unsigned kind);
+	void RebuildAll();
+	void SyncAll();
+	bool Current(ArrayIndex& ai, unsigned kind);
+
+	ArrayIndex indexes_[3] = {
+		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
+		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
+	};
+	// Which array and entry each indexed object is, for NoteGeometryChange.
+	std::unordered_map<const cSprite*, unsigned> where_;
+	int depth_ = 0;
+	bool built_ = false;
+	// An object twice in the arrays: the index stands aside until the next
+	// rebuild.
+	bool duplicates_ = false;
+	unsigned int built_generation_ = 0;
+	unsigned query_stamp_ = 0;
+	unsigned long queries_ = 0;
+};
+
+cCollisionIndex Index;
 
 Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 {
@@ -388,7 +413,7 @@ void TightenBins(ArrayIndex& ai)
 	}
 }
 
-void Append(ArrayIndex& ai, unsigned kind)
+void cCollisionIndex::Append(ArrayIndex& ai, unsigned kind)
 {
 	const ObjectList& list = *ai.list;
 	for (size_t i = ai.entries.size(); i < list.size(); ++i) {
@@ -397,19 +422,19 @@ void Append(ArrayIndex& ai, unsigned kind)
 		                           Cells{0, 0, 0, 0}, false, false});
 		ai.entry_stamp.push_back(0);
 		// The entry number shares its word with the array's.
-		if (i > 0xFFFFFFu || (list[i] && !Where.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
-			Duplicates = true;
+		if (i > 0xFFFFFFu || (list[i] && !where_.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
+			duplicates_ = true;
 		}
 		File(ai, id);
 	}
 }
 
-void RebuildAll()
+void cCollisionIndex::RebuildAll()
 {
-	Where.clear();
-	Duplicates = false;
+	where_.clear();
+	duplicates_ = false;
 	for (unsigned kind = 0; kind < 3; ++kind) {
-		ArrayIndex& ai = Indexes[kind];
+		ArrayIndex& ai = indexes_[kind];
 		ai.bins.resize(BUCKETS);
 		ai.bin_stamp.resize(BUCKETS);
 		for (Bin& bin : ai.bins) {
@@ -421,8 +446,8 @@ void RebuildAll()
 		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
-	BuiltGeneration = LevelGeneration;
-	Built = true;
+	built_generation_ = LevelGeneration;
+	built_ = true;
 }
 
 // The arrays still hold the indexed objects at their indexes (compared as
@@ -443,15 +468,15 @@ bool SameObjects(const ArrayIndex& ai)
 }
 
 // Brings the index up to date with whatever happened outside the update.
-void SyncAll()
+void cCollisionIndex::SyncAll()
 {
-	if (!Built || BuiltGeneration != LevelGeneration || !SameObjects(Indexes[0]) || !SameObjects(Indexes[1]) ||
-	    !SameObjects(Indexes[2])) {
+	if (!built_ || built_generation_ != LevelGeneration || !SameObjects(indexes_[0]) || !SameObjects(indexes_[1]) ||
+	    !SameObjects(indexes_[2])) {
 		RebuildAll();
 		return;
 	}
 	for (unsigned kind = 0; kind < 3; ++kind) {
-		ArrayIndex& ai = Indexes[kind];
+		ArrayIndex& ai = indexes_[kind];
 		for (size_t i = 0; i < ai.entries.size(); ++i) {
 			const Entry& e = ai.entries[i];
 			if (e.sprite && !SameGeometry(e, e.sprite)) {
@@ -465,11 +490,11 @@ void SyncAll()
 
 // The cheap test before each query: the level is the same and the array
 // only grew since it was indexed.
-bool Current(ArrayIndex& ai, unsigned kind)
+bool cCollisionIndex::Current(ArrayIndex& ai, unsigned kind)
 {
-	if (BuiltGeneration != LevelGeneration) {
+	if (built_generation_ != LevelGeneration) {
 		RebuildAll();
-		return !Duplicates;
+		return !duplicates_;
 	}
 	const ObjectList& list = *ai.list;
 	const size_t n = ai.entries.size();
@@ -478,7 +503,7 @@ bool Current(ArrayIndex& ai, unsigned kind)
 	} else if (list.size() > n) {
 		Append(ai, kind);
 	}
-	return !Duplicates;
+	return !duplicates_;
 }
 
 #ifdef QB_COLLISION_VERIFY
@@ -503,9 +528,9 @@ bool CouldPass(const ArrayIndex& ai, const cSprite* s, const Query& q)
 // tests must have been handed out. The objects between two candidates are
 // checked as the scan gets past them, so a scan that stops early checks only
 // as far as it went.
-void Verify(cCollisionCandidates& c, size_t end)
+void cCollisionIndex::Verify(cCollisionCandidates& c, size_t end) const
 {
-	const ArrayIndex& ai = Indexes[c.kind];
+	const ArrayIndex& ai = indexes_[c.kind];
 	const ObjectList& list = *ai.list;
 	end = std::min(end, std::min(c.count, list.size()));
 	for (size_t i = c.checked; i < end; ++i) {
@@ -520,67 +545,60 @@ void Verify(cCollisionCandidates& c, size_t end)
 }
 #endif
 
-}  // namespace
-
-void BeginCollisionIndex()
+void cCollisionIndex::Begin()
 {
-	if (Depth++ == 0) {
+	if (depth_++ == 0) {
 		SyncAll();
 	}
 }
 
-void PrepareCollisionIndex()
+void cCollisionIndex::Prepare()
 {
-	if (Depth == 0) {
+	if (depth_ == 0) {
 		SyncAll();
 	}
 }
 
-void EndCollisionIndex()
+void cCollisionIndex::End()
 {
-	if (Depth > 0) {
-		--Depth;
+	if (depth_ > 0) {
+		--depth_;
 	}
 }
 
-bool CollisionIndexOpen()
+void cCollisionIndex::NoteGeometryChange(const cSprite* sprite)
 {
-	return Depth > 0;
-}
-
-void NoteGeometryChange(const cSprite* sprite)
-{
-	if (Depth == 0 || !sprite || BuiltGeneration != LevelGeneration) {
+	if (depth_ == 0 || !sprite || built_generation_ != LevelGeneration) {
 		// Closed, or the level changed: the next test rebuilds the index.
 		return;
 	}
-	const auto found = Where.find(sprite);
-	if (found == Where.end()) {
+	const auto found = where_.find(sprite);
+	if (found == where_.end()) {
 		// Not indexed yet: it is filed as it is at the next test.
 		return;
 	}
 	const unsigned kind = found->second >> 24;
 	const size_t id = found->second & 0xFFFFFFu;
-	ArrayIndex& ai = Indexes[kind];
+	ArrayIndex& ai = indexes_[kind];
 	if (id < ai.entries.size() && ai.entries[id].sprite == sprite && !SameGeometry(ai.entries[id], sprite)) {
 		Refile(ai, static_cast<int>(id));
 	}
 }
 
-cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
-                                          bool circles, int shrink)
+cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                                  bool circles, int shrink)
 {
-	if (Depth == 0) {
+	if (depth_ == 0) {
 		return nullptr;
 	}
 	unsigned kind = 0;
-	while (kind < 3 && Indexes[kind].list != &list) {
+	while (kind < 3 && indexes_[kind].list != &list) {
 		++kind;
 	}
 	if (kind == 3) {
 		return nullptr;
 	}
-	ArrayIndex& ai = Indexes[kind];
+	ArrayIndex& ai = indexes_[kind];
 	if (!Current(ai, kind)) {
 		return nullptr;
 	}
@@ -608,12 +626,12 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	c.kind = static_cast<int>(kind);
 	c.count = list.size();
 	c.checked = 0;
-	if (++QueryStamp == 0) {
-		for (ArrayIndex& other : Indexes) {
+	if (++query_stamp_ == 0) {
+		for (ArrayIndex& other : indexes_) {
 			std::fill(other.bin_stamp.begin(), other.bin_stamp.end(), 0u);
 			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
 		}
-		QueryStamp = 1;
+		query_stamp_ = 1;
 	}
 	size_t total = 0;
 	auto take = [&c, &query, &total](const Bin& bin) {
@@ -625,8 +643,8 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	for (int cy = cells.r0; cy <= cells.r1; ++cy) {
 		for (int cx = cells.c0; cx <= cells.c1; ++cx) {
 			const unsigned b = Bucket(cx, cy);
-			if (ai.bin_stamp[b] != QueryStamp) {
-				ai.bin_stamp[b] = QueryStamp;
+			if (ai.bin_stamp[b] != query_stamp_) {
+				ai.bin_stamp[b] = query_stamp_;
 				take(ai.bins[b]);
 			}
 		}
@@ -639,8 +657,8 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 		c.few_at = 0;
 		for (const cCollisionCandidates::Source& source : c.sources) {
 			for (int id : *source.ids) {
-				if (ai.entry_stamp[id] != QueryStamp) {
-					ai.entry_stamp[id] = QueryStamp;
+				if (ai.entry_stamp[id] != query_stamp_) {
+					ai.entry_stamp[id] = query_stamp_;
 					if (MayMeet(ai.entries[id].shape, query)) {
 						c.few.push_back(id);
 					}
@@ -661,17 +679,50 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 		}
 		std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
 	}
-	++Queries;
+	++queries_;
 	return &c;
+}
+
+}  // namespace
+
+void BeginCollisionIndex()
+{
+	Index.Begin();
+}
+
+void PrepareCollisionIndex()
+{
+	Index.Prepare();
+}
+
+void EndCollisionIndex()
+{
+	Index.End();
+}
+
+bool CollisionIndexOpen()
+{
+	return Index.Open();
+}
+
+void NoteGeometryChange(const cSprite* sprite)
+{
+	Index.NoteGeometryChange(sprite);
+}
+
+cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                          bool circles, int shrink)
+{
+	return Index.Candidates(list, r, mover, circles, shrink);
 }
 
 bool cCollisionCandidates::Next(int* id)
 {
-	const ArrayIndex& ai = Indexes[kind];
+	const ArrayIndex& ai = Index.Array(kind);
 	// Each answer, and the end, checked against the arrays in test builds.
 	auto answer = [&](int next) {
 #ifdef QB_COLLISION_VERIFY
-		Verify(*this, static_cast<size_t>(next));
+		Index.Verify(*this, static_cast<size_t>(next));
 		checked = static_cast<size_t>(next) + 1;
 #endif
 		*id = next;
@@ -679,7 +730,7 @@ bool cCollisionCandidates::Next(int* id)
 	};
 	auto end = [&] {
 #ifdef QB_COLLISION_VERIFY
-		Verify(*this, count);
+		Index.Verify(*this, count);
 #endif
 		return false;
 	};
@@ -725,5 +776,5 @@ bool cCollisionCandidates::Next(int* id)
 
 unsigned long CollisionIndexQueries()
 {
-	return Queries;
+	return Index.Queries();
 }
