@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -141,10 +143,20 @@ int Clamp16(int v)
 	return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
 }
 
+// Compared as one word: every frame compares every entry.
+static_assert(sizeof(SDL_Rect) == sizeof(uint64_t), "SDL_Rect is four 16-bit fields");
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+	uint64_t wa;
+	uint64_t wb;
+	memcpy(&wa, &a, sizeof wa);
+	memcpy(&wb, &b, sizeof wb);
+	return wa == wb;
+}
+
 bool SameGeometry(const Entry& e, const cSprite* s)
 {
-	return e.rect.x == s->rect.x && e.rect.y == s->rect.y && e.rect.w == s->rect.w && e.rect.h == s->rect.h &&
-	       e.image == s->image && e.circle_flag == s->circle_collision;
+	return SameRect(e.rect, s->rect) && e.image == s->image && e.circle_flag == s->circle_collision;
 }
 
 // A cell's indexes in ascending order (a deque: objects that walk together
@@ -204,9 +216,8 @@ struct ArrayIndex {
 	Bin big;
 	// The loose bins, made tight at the start of the next update.
 	std::vector<unsigned> loose_bins;
-	// The bins a test has taken already (two cells may share one), and the
-	// entries (when it takes its few candidates at once).
-	std::vector<unsigned> bin_stamp;
+	// The entries a test has taken already (when it takes its few
+	// candidates at once from several bins).
 	std::vector<unsigned> entry_stamp;
 	cCollisionCandidates candidates;
 	Query query;
@@ -242,11 +253,12 @@ private:
 	void RebuildAll();
 	void SyncAll();
 	bool Current(ArrayIndex& ai, unsigned kind);
+	void TakeFew(ArrayIndex& ai, const Query& q);
 
 	ArrayIndex indexes_[3] = {
-		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
+		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
+		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
+		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}},
 	};
 	// Which array and entry each indexed object is, for NoteGeometryChange.
 	std::unordered_map<const cSprite*, unsigned> where_;
@@ -436,7 +448,6 @@ void cCollisionIndex::RebuildAll()
 	for (unsigned kind = 0; kind < 3; ++kind) {
 		ArrayIndex& ai = indexes_[kind];
 		ai.bins.resize(BUCKETS);
-		ai.bin_stamp.resize(BUCKETS);
 		for (Bin& bin : ai.bins) {
 			bin.Reset();
 		}
@@ -450,35 +461,36 @@ void cCollisionIndex::RebuildAll()
 	built_ = true;
 }
 
-// The arrays still hold the indexed objects at their indexes (compared as
-// pointers: an object that left may already be freed), perhaps with more
-// after them.
-bool SameObjects(const ArrayIndex& ai)
-{
-	const ObjectList& list = *ai.list;
-	if (list.size() < ai.entries.size()) {
-		return false;
-	}
-	for (size_t i = 0; i < ai.entries.size(); ++i) {
-		if (list[i] != ai.entries[i].sprite) {
-			return false;
-		}
-	}
-	return true;
-}
-
-// Brings the index up to date with whatever happened outside the update.
+// Brings the index up to date with whatever happened outside the update:
+// rebuilt unless the arrays still hold the indexed objects at their indexes
+// (compared as pointers: an object that left may already be freed), perhaps
+// with more after them; else whatever moved filed again.
 void cCollisionIndex::SyncAll()
 {
-	if (!built_ || built_generation_ != LevelGeneration || !SameObjects(indexes_[0]) || !SameObjects(indexes_[1]) ||
-	    !SameObjects(indexes_[2])) {
+	if (!built_ || built_generation_ != LevelGeneration) {
 		RebuildAll();
 		return;
 	}
+	for (const ArrayIndex& ai : indexes_) {
+		const ObjectList& list = *ai.list;
+		const size_t n = ai.entries.size();
+		if (list.size() < n) {
+			RebuildAll();
+			return;
+		}
+		for (size_t i = 0; i < n; ++i) {
+			if (list[i] != ai.entries[i].sprite) {
+				RebuildAll();
+				return;
+			}
+		}
+	}
 	for (unsigned kind = 0; kind < 3; ++kind) {
 		ArrayIndex& ai = indexes_[kind];
-		for (size_t i = 0; i < ai.entries.size(); ++i) {
-			const Entry& e = ai.entries[i];
+		Entry* entries = ai.entries.data();
+		const size_t n = ai.entries.size();
+		for (size_t i = 0; i < n; ++i) {
+			const Entry& e = entries[i];
 			if (e.sprite && !SameGeometry(e, e.sprite)) {
 				Refile(ai, static_cast<int>(i));
 			}
@@ -585,16 +597,55 @@ void cCollisionIndex::NoteGeometryChange(const cSprite* sprite)
 	}
 }
 
+// Few: those of the sources whose shape may meet q, in ascending order. One
+// source is sorted already and holds each index once.
+void cCollisionIndex::TakeFew(ArrayIndex& ai, const Query& q)
+{
+	cCollisionCandidates& c = ai.candidates;
+	c.few.clear();
+	c.few_at = 0;
+	if (c.sources.size() == 1) {
+		for (int id : *c.sources[0].ids) {
+			if (MayMeet(ai.entries[id].shape, q)) {
+				c.few.push_back(id);
+			}
+		}
+		return;
+	}
+	if (++query_stamp_ == 0) {
+		for (ArrayIndex& other : indexes_) {
+			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
+		}
+		query_stamp_ = 1;
+	}
+	const unsigned stamp = query_stamp_;
+	for (const cCollisionCandidates::Source& source : c.sources) {
+		for (int id : *source.ids) {
+			if (ai.entry_stamp[id] != stamp) {
+				ai.entry_stamp[id] = stamp;
+				if (MayMeet(ai.entries[id].shape, q)) {
+					c.few.push_back(id);
+				}
+			}
+		}
+	}
+	for (size_t i = 1; i < c.few.size(); ++i) {
+		const int id = c.few[i];
+		size_t j = i;
+		for (; j > 0 && c.few[j - 1] > id; --j) {
+			c.few[j] = c.few[j - 1];
+		}
+		c.few[j] = id;
+	}
+}
+
 cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
                                                   bool circles, int shrink)
 {
 	if (depth_ == 0) {
 		return nullptr;
 	}
-	unsigned kind = 0;
-	while (kind < 3 && indexes_[kind].list != &list) {
-		++kind;
-	}
+	const unsigned kind = &list == &MassiveObjects ? 0 : &list == &ActiveObjects ? 1 : &list == &EnemyObjects ? 2 : 3;
 	if (kind == 3) {
 		return nullptr;
 	}
@@ -626,13 +677,8 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	c.kind = static_cast<int>(kind);
 	c.count = list.size();
 	c.checked = 0;
-	if (++query_stamp_ == 0) {
-		for (ArrayIndex& other : indexes_) {
-			std::fill(other.bin_stamp.begin(), other.bin_stamp.end(), 0u);
-			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
-		}
-		query_stamp_ = 1;
-	}
+	// Two cells hashed into one bin make it a source twice: the few are
+	// then taken once each below, and the merge skips repeats.
 	size_t total = 0;
 	auto take = [&c, &query, &total](const Bin& bin) {
 		if (!bin.ids.empty() && bin.MayMeet(query)) {
@@ -642,37 +688,13 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	};
 	for (int cy = cells.r0; cy <= cells.r1; ++cy) {
 		for (int cx = cells.c0; cx <= cells.c1; ++cx) {
-			const unsigned b = Bucket(cx, cy);
-			if (ai.bin_stamp[b] != query_stamp_) {
-				ai.bin_stamp[b] = query_stamp_;
-				take(ai.bins[b]);
-			}
+			take(ai.bins[Bucket(cx, cy)]);
 		}
 	}
 	take(ai.big);
 	c.eager = total <= FEW;
 	if (c.eager) {
-		// Few: those whose shape may meet the test, sorted at once.
-		c.few.clear();
-		c.few_at = 0;
-		for (const cCollisionCandidates::Source& source : c.sources) {
-			for (int id : *source.ids) {
-				if (ai.entry_stamp[id] != query_stamp_) {
-					ai.entry_stamp[id] = query_stamp_;
-					if (MayMeet(ai.entries[id].shape, query)) {
-						c.few.push_back(id);
-					}
-				}
-			}
-		}
-		for (size_t i = 1; i < c.few.size(); ++i) {
-			const int id = c.few[i];
-			size_t j = i;
-			for (; j > 0 && c.few[j - 1] > id; --j) {
-				c.few[j] = c.few[j - 1];
-			}
-			c.few[j] = id;
-		}
+		TakeFew(ai, query);
 	} else {
 		for (size_t i = 0; i < c.sources.size(); ++i) {
 			c.heap.emplace_back((*c.sources[i].ids)[0], static_cast<int>(i));
