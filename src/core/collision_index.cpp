@@ -24,6 +24,9 @@ const int MAX_CELLS = 64;
 // A test whose cells hold at most this many indexes takes its candidates at
 // once; with more it merges its cells as the scan goes.
 const size_t FEW = 48;
+// Bins holding more than this many indexes have their unions made tight
+// again after an object left or moved within.
+const size_t TIGHTENED = 8;
 
 // x0 and y0 included; x1 and y1 included for a reach (touching circles
 // meet), excluded for a rectangle (RectIntersect's strict overlap).
@@ -71,8 +74,9 @@ bool RectsMeet(const Box& a, const Box& b)
 
 int Cell(int v)
 {
-	// Rounds down for negative positions too.
-	return v >= 0 ? v >> CELL_SHIFT : -((-v + (1 << CELL_SHIFT) - 1) >> CELL_SHIFT);
+	// Rounds down for negative positions too (an arithmetic shift).
+	static_assert((-1 >> 1) == -1, "right shifts of negative ints are arithmetic");
+	return v >> CELL_SHIFT;
 }
 
 unsigned Bucket(int cx, int cy)
@@ -164,8 +168,8 @@ bool SameGeometry(const Entry& e, const cSprite* s)
 // them from its front and adds them at its back), with the union of their
 // shapes: a
 // test that meets none of it skips the cell whatever it holds. The union
-// only grows while the frame's update runs and is made tight again at its
-// start.
+// only grows while the frame's update runs and, in a bin of more than a
+// few, is made tight again at its start.
 struct Bin {
 	std::deque<int> ids;
 	Box rects[SHRINKS] = {NO_BOX, NO_BOX};
@@ -216,9 +220,6 @@ struct ArrayIndex {
 	Bin big;
 	// The loose bins, made tight at the start of the next update.
 	std::vector<unsigned> loose_bins;
-	// The entries a test has taken already (when it takes its few
-	// candidates at once from several bins).
-	std::vector<unsigned> entry_stamp;
 	cCollisionCandidates candidates;
 	Query query;
 };
@@ -226,7 +227,9 @@ struct ArrayIndex {
 void Loosen(ArrayIndex& ai, unsigned b)
 {
 	Bin& bin = ai.bins[b];
-	if (!bin.loose) {
+	// A bin of a few keeps its unions as they grew: making them tight again
+	// costs more than the tests it might spare.
+	if (!bin.loose && bin.ids.size() > TIGHTENED) {
 		bin.loose = true;
 		ai.loose_bins.push_back(b);
 	}
@@ -253,12 +256,11 @@ private:
 	void RebuildAll();
 	void SyncAll();
 	bool Current(ArrayIndex& ai, unsigned kind);
-	void TakeFew(ArrayIndex& ai, const Query& q);
 
 	ArrayIndex indexes_[3] = {
-		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
-		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}},
-		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}},
+		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}},
+		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}},
+		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}},
 	};
 	// Which array and entry each indexed object is, for NoteGeometryChange.
 	std::unordered_map<const cSprite*, unsigned> where_;
@@ -268,7 +270,6 @@ private:
 	// rebuild.
 	bool duplicates_ = false;
 	unsigned int built_generation_ = 0;
-	unsigned query_stamp_ = 0;
 	unsigned long queries_ = 0;
 };
 
@@ -432,7 +433,6 @@ void cCollisionIndex::Append(ArrayIndex& ai, unsigned kind)
 		const int id = static_cast<int>(i);
 		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, false, Shape{{NO_BOX, NO_BOX}, NO_BOX, false},
 		                           Cells{0, 0, 0, 0}, false, false});
-		ai.entry_stamp.push_back(0);
 		// The entry number shares its word with the array's.
 		if (i > 0xFFFFFFu || (list[i] && !where_.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
 			duplicates_ = true;
@@ -454,7 +454,6 @@ void cCollisionIndex::RebuildAll()
 		ai.big.Reset();
 		ai.loose_bins.clear();
 		ai.entries.clear();
-		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
 	built_generation_ = LevelGeneration;
@@ -598,45 +597,34 @@ void cCollisionIndex::NoteGeometryChange(const cSprite* sprite)
 }
 
 // Few: those of the sources whose shape may meet q, in ascending order. One
-// source is sorted already and holds each index once.
-void cCollisionIndex::TakeFew(ArrayIndex& ai, const Query& q)
+// source is sorted already and holds each index once; from several, an
+// object in more than one comes once.
+void TakeFew(ArrayIndex& ai, const Query& q)
 {
 	cCollisionCandidates& c = ai.candidates;
-	c.few.clear();
+	std::vector<int>& few = c.few;
+	few.clear();
 	c.few_at = 0;
-	if (c.sources.size() == 1) {
-		for (int id : *c.sources[0].ids) {
-			if (MayMeet(ai.entries[id].shape, q)) {
-				c.few.push_back(id);
-			}
-		}
-		return;
-	}
-	if (++query_stamp_ == 0) {
-		for (ArrayIndex& other : indexes_) {
-			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
-		}
-		query_stamp_ = 1;
-	}
-	const unsigned stamp = query_stamp_;
+	const Entry* entries = ai.entries.data();
 	for (const cCollisionCandidates::Source& source : c.sources) {
 		for (int id : *source.ids) {
-			if (ai.entry_stamp[id] != stamp) {
-				ai.entry_stamp[id] = stamp;
-				if (MayMeet(ai.entries[id].shape, q)) {
-					c.few.push_back(id);
-				}
+			if (MayMeet(entries[id].shape, q)) {
+				few.push_back(id);
 			}
 		}
 	}
-	for (size_t i = 1; i < c.few.size(); ++i) {
-		const int id = c.few[i];
-		size_t j = i;
-		for (; j > 0 && c.few[j - 1] > id; --j) {
-			c.few[j] = c.few[j - 1];
-		}
-		c.few[j] = id;
+	if (c.sources.size() < 2) {
+		return;
 	}
+	for (size_t i = 1; i < few.size(); ++i) {
+		const int id = few[i];
+		size_t j = i;
+		for (; j > 0 && few[j - 1] > id; --j) {
+			few[j] = few[j - 1];
+		}
+		few[j] = id;
+	}
+	few.erase(std::unique(few.begin(), few.end()), few.end());
 }
 
 cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
@@ -678,7 +666,7 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	c.count = list.size();
 	c.checked = 0;
 	// Two cells hashed into one bin make it a source twice: the few are
-	// then taken once each below, and the merge skips repeats.
+	// then taken once, and the merge skips repeats.
 	size_t total = 0;
 	auto take = [&c, &query, &total](const Bin& bin) {
 		if (!bin.ids.empty() && bin.MayMeet(query)) {
