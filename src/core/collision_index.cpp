@@ -275,7 +275,8 @@ private:
 
 cCollisionIndex Index;
 
-Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
+// Inlined: every move of an object asks for it.
+inline __attribute__((always_inline)) Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 {
 	const Box rect = RectBox(s->rect);
 	Shape shape{{rect, rect}, rect, false};
@@ -463,37 +464,36 @@ void cCollisionIndex::RebuildAll()
 // Brings the index up to date with whatever happened outside the update:
 // rebuilt unless the arrays still hold the indexed objects at their indexes
 // (compared as pointers: an object that left may already be freed), perhaps
-// with more after them; else whatever moved filed again.
+// with more after them; else whatever moved filed again (in the same pass:
+// a rebuild drops what was filed before it).
 void cCollisionIndex::SyncAll()
 {
 	if (!built_ || built_generation_ != LevelGeneration) {
 		RebuildAll();
 		return;
 	}
-	for (const ArrayIndex& ai : indexes_) {
+	for (unsigned kind = 0; kind < 3; ++kind) {
+		ArrayIndex& ai = indexes_[kind];
 		const ObjectList& list = *ai.list;
 		const size_t n = ai.entries.size();
 		if (list.size() < n) {
 			RebuildAll();
 			return;
 		}
+		const Entry* entries = ai.entries.data();
 		for (size_t i = 0; i < n; ++i) {
-			if (list[i] != ai.entries[i].sprite) {
+			const cSprite* s = list[i];
+			if (s != entries[i].sprite) {
 				RebuildAll();
 				return;
+			}
+			if (s && !SameGeometry(entries[i], s)) {
+				Refile(ai, static_cast<int>(i));
 			}
 		}
 	}
 	for (unsigned kind = 0; kind < 3; ++kind) {
 		ArrayIndex& ai = indexes_[kind];
-		Entry* entries = ai.entries.data();
-		const size_t n = ai.entries.size();
-		for (size_t i = 0; i < n; ++i) {
-			const Entry& e = entries[i];
-			if (e.sprite && !SameGeometry(e, e.sprite)) {
-				Refile(ai, static_cast<int>(i));
-			}
-		}
 		Append(ai, kind);
 		TightenBins(ai);
 	}
@@ -681,6 +681,11 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	}
 	take(ai.big);
 	c.eager = total <= FEW;
+#ifdef QB_COLLISION_VERIFY
+	c.fast = false;
+#else
+	c.fast = c.eager;
+#endif
 	if (c.eager) {
 		TakeFew(ai, query);
 	} else {
@@ -726,7 +731,7 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	return Index.Candidates(list, r, mover, circles, shrink);
 }
 
-bool cCollisionCandidates::Next(int* id)
+bool cCollisionCandidates::NextMerged(int* id)
 {
 	const ArrayIndex& ai = Index.Array(kind);
 	// Each answer, and the end, checked against the arrays in test builds.

@@ -74,7 +74,19 @@ void NoteGeometryChange(const cSprite* sprite);
 class cCollisionCandidates {
 public:
 	// The next index; false when there are no more.
-	bool Next(int* id);
+	bool Next(int* id)
+	{
+		// Taken at once: handed out here, without a call.
+		if (fast) {
+			if (few_at < few.size()) {
+				*id = few[few_at++];
+				return true;
+			}
+			return false;
+		}
+		return NextMerged(id);
+	}
+	bool NextMerged(int* id);
 
 	// Set up by CollisionCandidates: sorted lists of indexes to merge.
 	struct Source {
@@ -89,6 +101,8 @@ public:
 	std::vector<int> few;
 	size_t few_at = 0;
 	bool eager = false;
+	// Eager, in a build that does not check each answer.
+	bool fast = false;
 	int last = -1;
 	// Which array; test builds: the array's size when it was asked and how
 	// far it has been checked against the candidates.
