@@ -163,15 +163,13 @@ bool SameGeometry(const Entry& e, const cSprite* s)
 	return SameRect(e.rect, s->rect) && e.image == s->image && e.circle_flag == s->circle_collision;
 }
 
-// A cell's indexes in ascending order (a deque: objects that walk together
-// leave a cell and enter the next in the order of the array, which takes
-// them from its front and adds them at its back), with the union of their
-// shapes: a
+// A cell's indexes in ascending order (see cIndexList), with the union of
+// their shapes: a
 // test that meets none of it skips the cell whatever it holds. The union
 // only grows while the frame's update runs and, in a bin of more than a
 // few, is made tight again at its start.
 struct Bin {
-	std::deque<int> ids;
+	cIndexList ids;
 	Box rects[SHRINKS] = {NO_BOX, NO_BOX};
 	Box reaches = NO_BOX;
 	// The reaches of the objects with the circle flag.
@@ -194,7 +192,7 @@ struct Bin {
 		}
 	}
 	void Clear() { rects[0] = rects[1] = reaches = circle_reaches = NO_BOX; }
-	// Empty again, keeping the deque's storage: a new deque allocates, and a
+	// Empty again, keeping the list's storage: a new list allocates, and a
 	// level's load empties thousands of bins.
 	void Reset()
 	{
@@ -309,23 +307,23 @@ inline __attribute__((always_inline)) Shape ShapeOf(const ArrayIndex& ai, const 
 	return shape;
 }
 
-void InsertSorted(std::deque<int>& ids, int id)
+void InsertSorted(cIndexList& ids, int id)
 {
 	if (ids.empty() || ids.back() < id) {
 		ids.push_back(id);
 		return;
 	}
-	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	const int* at = std::lower_bound(ids.begin(), ids.end(), id);
 	if (at == ids.end() || *at != id) {
-		ids.insert(at, id);
+		ids.insert(static_cast<size_t>(at - ids.begin()), id);
 	}
 }
 
-void EraseSorted(std::deque<int>& ids, int id)
+void EraseSorted(cIndexList& ids, int id)
 {
-	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	const int* at = std::lower_bound(ids.begin(), ids.end(), id);
 	if (at != ids.end() && *at == id) {
-		ids.erase(at);
+		ids.erase(static_cast<size_t>(at - ids.begin()));
 	}
 }
 
@@ -699,6 +697,38 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 }
 
 }  // namespace
+
+void cIndexList::insert(size_t at, int id)
+{
+	if (head_ > 0 && at < size() / 2) {
+		// The front moves one place toward the free ones.
+		--head_;
+		std::copy(items_.begin() + static_cast<std::ptrdiff_t>(head_ + 1),
+		          items_.begin() + static_cast<std::ptrdiff_t>(head_ + 1 + at),
+		          items_.begin() + static_cast<std::ptrdiff_t>(head_));
+		items_[head_ + at] = id;
+		return;
+	}
+	items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(head_ + at), id);
+}
+
+void cIndexList::erase(size_t at)
+{
+	const auto front = items_.begin() + static_cast<std::ptrdiff_t>(head_);
+	if (at < size() / 2 || at == 0) {
+		std::copy_backward(front, front + static_cast<std::ptrdiff_t>(at), front + static_cast<std::ptrdiff_t>(at + 1));
+		++head_;
+	} else {
+		items_.erase(front + static_cast<std::ptrdiff_t>(at));
+	}
+	if (empty()) {
+		clear();
+	} else if (head_ >= 64 && head_ > size()) {
+		// More free places than indexes: given back to the array.
+		items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+		head_ = 0;
+	}
+}
 
 void BeginCollisionIndex()
 {
