@@ -118,6 +118,17 @@ struct Query {
 	bool circle_mover;
 };
 
+bool SameBox(const Box& a, const Box& b)
+{
+	return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+bool SameShape(const Shape& a, const Shape& b)
+{
+	return a.circle == b.circle && SameBox(a.rects[0], b.rects[0]) && SameBox(a.rects[1], b.rects[1]) &&
+	       SameBox(a.reach, b.reach);
+}
+
 bool MayMeet(const Shape& s, const Query& q)
 {
 	if (q.circle_mover || s.circle) {
@@ -389,6 +400,10 @@ void Refile(ArrayIndex& ai, int id)
 			e.rect = s->rect;
 			e.image = s->image;
 			e.circle_flag = s->circle_collision;
+			if (SameShape(shape, e.shape)) {
+				// A new image of the same size: the bins hold it already.
+				return;
+			}
 			e.shape = shape;
 			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
