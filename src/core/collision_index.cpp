@@ -620,6 +620,15 @@ void TakeFew(ArrayIndex& ai, const Query& q)
 	c.few_at = 0;
 	const Entry* entries = ai.entries.data();
 	for (const cCollisionCandidates::Source& source : c.sources) {
+		if (!ai.circles) {
+			// Whole rectangles only.
+			for (int id : *source.ids) {
+				if (RectsMeet(entries[id].shape.rects[0], q.rect)) {
+					few.push_back(id);
+				}
+			}
+			continue;
+		}
 		for (int id : *source.ids) {
 			if (MayMeet(entries[id].shape, q)) {
 				few.push_back(id);
@@ -681,8 +690,9 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	// Two cells hashed into one bin make it a source twice: the few are
 	// then taken once, and the merge skips repeats.
 	size_t total = 0;
-	auto take = [&c, &query, &total](const Bin& bin) {
-		if (!bin.ids.empty() && bin.MayMeet(query)) {
+	const bool rects_only = !ai.circles;
+	auto take = [&c, &query, &total, rects_only](const Bin& bin) {
+		if (!bin.ids.empty() && (rects_only ? RectsMeet(bin.rects[0], query.rect) : bin.MayMeet(query))) {
 			c.sources.push_back(cCollisionCandidates::Source{&bin.ids, 1});
 			total += bin.ids.size();
 		}
