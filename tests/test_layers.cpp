@@ -2,6 +2,7 @@
 // but for the exceptions src/layers.txt keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fstream>
 #include <map>
@@ -125,6 +126,91 @@ TEST(Layers, NoIncludeGoesUp)
 	for (const auto& keep : layers.kept) {
 		if (!used.count(keep)) {
 			faults += "src/layers.txt keeps " + keep.first + " -> " + keep.second + ", which no include needs\n";
+		}
+	}
+	EXPECT_EQ(faults, "");
+}
+
+namespace {
+
+// The includes of a file in the order .clang-format gives them: the file's own
+// header alone first, then the angle-bracket headers, then the project's, each
+// group sorted and set apart by a blank line. Returns what differs, or "".
+std::string IncludeOrderFault(const std::string& relpath, const std::string& path)
+{
+	std::ifstream in(path);
+	std::vector<std::string> lines;
+	std::string line;
+	while (std::getline(in, line)) {
+		lines.push_back(line);
+	}
+	size_t first = lines.size(), last = 0;
+	for (size_t i = 0; i < lines.size(); ++i) {
+		if (lines[i].compare(0, 8, "#include") == 0) {
+			first = std::min(first, i);
+			last = i;
+		}
+	}
+	if (first == lines.size()) {
+		return "";
+	}
+	std::string stem = relpath.substr(relpath.rfind('/') + 1);
+	const bool source = stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".cpp") == 0;
+	stem = stem.substr(0, stem.rfind('.'));
+	std::vector<std::string> own, system, project, found;
+	for (size_t i = first; i <= last; ++i) {
+		if (lines[i].empty()) {
+			found.push_back("");
+			continue;
+		}
+		if (lines[i].compare(0, 8, "#include") != 0) {
+			return relpath + ":" + std::to_string(i + 1) + ": something other than an include among the includes";
+		}
+		found.push_back(lines[i]);
+		const size_t quote = lines[i].find('"');
+		const std::string name =
+		    quote == std::string::npos ? std::string() : lines[i].substr(quote + 1, lines[i].rfind('"') - quote - 1);
+		const std::string name_stem = name.substr(name.rfind('/') + 1, name.rfind('.') - name.rfind('/') - 1);
+		if (source && own.empty() && i == first && !name.empty() && name_stem == stem) {
+			own.push_back(lines[i]);
+		} else if (quote == std::string::npos) {
+			system.push_back(lines[i]);
+		} else {
+			project.push_back(lines[i]);
+		}
+	}
+	std::vector<std::string> wanted;
+	for (std::vector<std::string>* group : {&own, &system, &project}) {
+		if (group->empty()) {
+			continue;
+		}
+		std::sort(group->begin(), group->end());
+		if (!wanted.empty()) {
+			wanted.push_back("");
+		}
+		wanted.insert(wanted.end(), group->begin(), group->end());
+	}
+	if (found == wanted) {
+		return "";
+	}
+	std::string text = relpath + ": the includes should read\n";
+	for (const std::string& w : wanted) {
+		text += "  " + w + "\n";
+	}
+	return text;
+}
+
+}  // namespace
+
+TEST(Layers, IncludesInTheProjectsOrder)
+{
+	std::string faults;
+	for (const std::string& top : {std::string("src"), std::string("tests")}) {
+		std::vector<std::string> files;
+		ListSources(std::string(QB_SOURCE_DIR) + "/" + top, "", &files);
+		ASSERT_FALSE(files.empty()) << top;
+		for (const std::string& file : files) {
+			faults += IncludeOrderFault(top + "/" + file, std::string(QB_SOURCE_DIR) + "/" + top + "/" + file);
 		}
 	}
 	EXPECT_EQ(faults, "");

@@ -87,14 +87,21 @@ bool CircleCollision(int x1, int y1, int r1, int x2, int y2, int r2, int offset)
 
 namespace {
 
+// RectCoord of a whole number, without its call: the collision test makes
+// rectangles at every step.
+inline Sint16 WholeRectCoord(int64_t pos)
+{
+	return pos <= -32768 ? Sint16(-32768) : pos >= 32767 ? Sint16(32767) : static_cast<Sint16>(pos);
+}
+
 // Narrows a rectangle to the given fractions of its size, offset by the
 // given fractions, all taken from the unshrunk size and truncated.
 inline void Shrink(SDL_Rect& r, double fw, double fh, double fx, double fy)
 {
 	const int w = r.w;
 	const int h = r.h;
-	r.x = RectCoord(static_cast<double>(r.x) + static_cast<int>(fx * w));
-	r.y = RectCoord(static_cast<double>(r.y) + static_cast<int>(fy * h));
+	r.x = WholeRectCoord(int64_t(r.x) + static_cast<int>(fx * w));
+	r.y = WholeRectCoord(int64_t(r.y) + static_cast<int>(fy * h));
 	r.w = static_cast<Uint16>(fw * w);
 	r.h = static_cast<Uint16>(fh * h);
 }
@@ -494,8 +501,8 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 		dy = (static_cast<int>(rect.h) - h) / 2;
 		r.h = static_cast<Uint16>(h > 0xFFFF ? 0xFFFF : h);
 	}
-	r.x = RectCoord(static_cast<double>(x) + dx);
-	r.y = RectCoord(static_cast<double>(y) + dy);
+	r.x = WholeRectCoord(int64_t(x) + dx);
+	r.y = WholeRectCoord(int64_t(y) + dy);
 
 	if (debug_draw && Screen) {
 		SDL_Rect shown = r;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -22,6 +24,9 @@ const int MAX_CELLS = 64;
 // A test whose cells hold at most this many indexes takes its candidates at
 // once; with more it merges its cells as the scan goes.
 const size_t FEW = 48;
+// Bins holding more than this many indexes have their unions made tight
+// again after an object left or moved within.
+const size_t TIGHTENED = 8;
 
 // x0 and y0 included; x1 and y1 included for a reach (touching circles
 // meet), excluded for a rectangle (RectIntersect's strict overlap).
@@ -69,8 +74,9 @@ bool RectsMeet(const Box& a, const Box& b)
 
 int Cell(int v)
 {
-	// Rounds down for negative positions too.
-	return v >= 0 ? v >> CELL_SHIFT : -((-v + (1 << CELL_SHIFT) - 1) >> CELL_SHIFT);
+	// Rounds down for negative positions too (an arithmetic shift).
+	static_assert((-1 >> 1) == -1, "right shifts of negative ints are arithmetic");
+	return v >> CELL_SHIFT;
 }
 
 unsigned Bucket(int cx, int cy)
@@ -112,6 +118,17 @@ struct Query {
 	bool circle_mover;
 };
 
+bool SameBox(const Box& a, const Box& b)
+{
+	return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+bool SameShape(const Shape& a, const Shape& b)
+{
+	return a.circle == b.circle && SameBox(a.rects[0], b.rects[0]) && SameBox(a.rects[1], b.rects[1]) &&
+	       SameBox(a.reach, b.reach);
+}
+
 bool MayMeet(const Shape& s, const Query& q)
 {
 	if (q.circle_mover || s.circle) {
@@ -141,21 +158,29 @@ int Clamp16(int v)
 	return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
 }
 
-bool SameGeometry(const Entry& e, const cSprite* s)
+// Compared as one word: every frame compares every entry.
+static_assert(sizeof(SDL_Rect) == sizeof(uint64_t), "SDL_Rect is four 16-bit fields");
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
 {
-	return e.rect.x == s->rect.x && e.rect.y == s->rect.y && e.rect.w == s->rect.w && e.rect.h == s->rect.h &&
-	       e.image == s->image && e.circle_flag == s->circle_collision;
+	uint64_t wa;
+	uint64_t wb;
+	memcpy(&wa, &a, sizeof wa);
+	memcpy(&wb, &b, sizeof wb);
+	return wa == wb;
 }
 
-// A cell's indexes in ascending order (a deque: objects that walk together
-// leave a cell and enter the next in the order of the array, which takes
-// them from its front and adds them at its back), with the union of their
-// shapes: a
+bool SameGeometry(const Entry& e, const cSprite* s)
+{
+	return SameRect(e.rect, s->rect) && e.image == s->image && e.circle_flag == s->circle_collision;
+}
+
+// A cell's indexes in ascending order (see cIndexList), with the union of
+// their shapes: a
 // test that meets none of it skips the cell whatever it holds. The union
-// only grows while the frame's update runs and is made tight again at its
-// start.
+// only grows while the frame's update runs and, in a bin of more than a
+// few, is made tight again at its start.
 struct Bin {
-	std::deque<int> ids;
+	cIndexList ids;
 	Box rects[SHRINKS] = {NO_BOX, NO_BOX};
 	Box reaches = NO_BOX;
 	// The reaches of the objects with the circle flag.
@@ -178,7 +203,7 @@ struct Bin {
 		}
 	}
 	void Clear() { rects[0] = rects[1] = reaches = circle_reaches = NO_BOX; }
-	// Empty again, keeping the deque's storage: a new deque allocates, and a
+	// Empty again, keeping the list's storage: a new list allocates, and a
 	// level's load empties thousands of bins.
 	void Reset()
 	{
@@ -204,40 +229,63 @@ struct ArrayIndex {
 	Bin big;
 	// The loose bins, made tight at the start of the next update.
 	std::vector<unsigned> loose_bins;
-	// The bins a test has taken already (two cells may share one), and the
-	// entries (when it takes its few candidates at once).
-	std::vector<unsigned> bin_stamp;
-	std::vector<unsigned> entry_stamp;
 	cCollisionCandidates candidates;
 	Query query;
-};
-
-ArrayIndex Indexes[3] = {
-	{&MassiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-	{&ActiveObjects, false, {}, {}, {}, {}, {}, {}, {}, {}},
-	{&EnemyObjects, true, {}, {}, {}, {}, {}, {}, {}, {}},
 };
 
 void Loosen(ArrayIndex& ai, unsigned b)
 {
 	Bin& bin = ai.bins[b];
-	if (!bin.loose) {
+	// A bin of a few keeps its unions as they grew: making them tight again
+	// costs more than the tests it might spare.
+	if (!bin.loose && bin.ids.size() > TIGHTENED) {
 		bin.loose = true;
 		ai.loose_bins.push_back(b);
 	}
 }
 
-// Which array and entry each indexed object is, for NoteGeometryChange.
-std::unordered_map<const cSprite*, unsigned> Where;
-int Depth = 0;
-bool Built = false;
-// An object twice in the arrays: the index stands aside until the next rebuild.
-bool Duplicates = false;
-unsigned int BuiltGeneration = 0;
-unsigned QueryStamp = 0;
-unsigned long Queries = 0;
+// The index over the three arrays, and how far it is built and open.
+class cCollisionIndex {
+public:
+	void Begin();
+	void Prepare();
+	void End();
+	bool Open() const { return depth_ > 0; }
+	void NoteGeometryChange(const cSprite* sprite);
+	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover, bool circles,
+	                                 int shrink);
+	unsigned long Queries() const { return queries_; }
+	const ArrayIndex& Array(int kind) const { return indexes_[kind]; }
+#ifdef QB_COLLISION_VERIFY
+	void Verify(cCollisionCandidates& c, size_t end) const;
+#endif
 
-Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
+private:
+	void Append(ArrayIndex& ai, unsigned kind);
+	void RebuildAll();
+	void SyncAll();
+	bool Current(ArrayIndex& ai, unsigned kind);
+
+	ArrayIndex indexes_[3] = {
+		{&MassiveObjects, false, {}, {}, {}, {}, {}, {}},
+		{&ActiveObjects, false, {}, {}, {}, {}, {}, {}},
+		{&EnemyObjects, true, {}, {}, {}, {}, {}, {}},
+	};
+	// Which array and entry each indexed object is, for NoteGeometryChange.
+	std::unordered_map<const cSprite*, unsigned> where_;
+	int depth_ = 0;
+	bool built_ = false;
+	// An object twice in the arrays: the index stands aside until the next
+	// rebuild.
+	bool duplicates_ = false;
+	unsigned int built_generation_ = 0;
+	unsigned long queries_ = 0;
+};
+
+cCollisionIndex Index;
+
+// Inlined: every move of an object asks for it.
+inline __attribute__((always_inline)) Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 {
 	const Box rect = RectBox(s->rect);
 	Shape shape{{rect, rect}, rect, false};
@@ -270,23 +318,23 @@ Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
 	return shape;
 }
 
-void InsertSorted(std::deque<int>& ids, int id)
+void InsertSorted(cIndexList& ids, int id)
 {
 	if (ids.empty() || ids.back() < id) {
 		ids.push_back(id);
 		return;
 	}
-	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	const int* at = std::lower_bound(ids.begin(), ids.end(), id);
 	if (at == ids.end() || *at != id) {
-		ids.insert(at, id);
+		ids.insert(static_cast<size_t>(at - ids.begin()), id);
 	}
 }
 
-void EraseSorted(std::deque<int>& ids, int id)
+void EraseSorted(cIndexList& ids, int id)
 {
-	const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+	const int* at = std::lower_bound(ids.begin(), ids.end(), id);
 	if (at != ids.end() && *at == id) {
-		ids.erase(at);
+		ids.erase(static_cast<size_t>(at - ids.begin()));
 	}
 }
 
@@ -352,6 +400,10 @@ void Refile(ArrayIndex& ai, int id)
 			e.rect = s->rect;
 			e.image = s->image;
 			e.circle_flag = s->circle_collision;
+			if (SameShape(shape, e.shape)) {
+				// A new image of the same size: the bins hold it already.
+				return;
+			}
 			e.shape = shape;
 			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
@@ -388,76 +440,73 @@ void TightenBins(ArrayIndex& ai)
 	}
 }
 
-void Append(ArrayIndex& ai, unsigned kind)
+void cCollisionIndex::Append(ArrayIndex& ai, unsigned kind)
 {
 	const ObjectList& list = *ai.list;
 	for (size_t i = ai.entries.size(); i < list.size(); ++i) {
 		const int id = static_cast<int>(i);
 		ai.entries.push_back(Entry{list[i], SDL_Rect{0, 0, 0, 0}, nullptr, false, Shape{{NO_BOX, NO_BOX}, NO_BOX, false},
 		                           Cells{0, 0, 0, 0}, false, false});
-		ai.entry_stamp.push_back(0);
 		// The entry number shares its word with the array's.
-		if (i > 0xFFFFFFu || (list[i] && !Where.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
-			Duplicates = true;
+		if (i > 0xFFFFFFu || (list[i] && !where_.emplace(list[i], (kind << 24) | static_cast<unsigned>(i)).second)) {
+			duplicates_ = true;
 		}
 		File(ai, id);
 	}
 }
 
-void RebuildAll()
+void cCollisionIndex::RebuildAll()
 {
-	Where.clear();
-	Duplicates = false;
+	where_.clear();
+	duplicates_ = false;
 	for (unsigned kind = 0; kind < 3; ++kind) {
-		ArrayIndex& ai = Indexes[kind];
+		ArrayIndex& ai = indexes_[kind];
 		ai.bins.resize(BUCKETS);
-		ai.bin_stamp.resize(BUCKETS);
 		for (Bin& bin : ai.bins) {
 			bin.Reset();
 		}
 		ai.big.Reset();
 		ai.loose_bins.clear();
 		ai.entries.clear();
-		ai.entry_stamp.clear();
 		Append(ai, kind);
 	}
-	BuiltGeneration = LevelGeneration();
-	Built = true;
+	built_generation_ = LevelGeneration();
+	built_ = true;
 }
 
-// The arrays still hold the indexed objects at their indexes (compared as
-// pointers: an object that left may already be freed), perhaps with more
-// after them.
-bool SameObjects(const ArrayIndex& ai)
+// Brings the index up to date with whatever happened outside the update:
+// rebuilt unless the arrays still hold the indexed objects at their indexes
+// (compared as pointers: an object that left may already be freed), perhaps
+// with more after them; else whatever moved filed again (in the same pass:
+// a rebuild drops what was filed before it).
+void cCollisionIndex::SyncAll()
 {
-	const ObjectList& list = *ai.list;
-	if (list.size() < ai.entries.size()) {
-		return false;
-	}
-	for (size_t i = 0; i < ai.entries.size(); ++i) {
-		if (list[i] != ai.entries[i].sprite) {
-			return false;
-		}
-	}
-	return true;
-}
-
-// Brings the index up to date with whatever happened outside the update.
-void SyncAll()
-{
-	if (!Built || BuiltGeneration != LevelGeneration() || !SameObjects(Indexes[0]) || !SameObjects(Indexes[1]) ||
-	    !SameObjects(Indexes[2])) {
+	if (!built_ || built_generation_ != LevelGeneration()) {
 		RebuildAll();
 		return;
 	}
 	for (unsigned kind = 0; kind < 3; ++kind) {
-		ArrayIndex& ai = Indexes[kind];
-		for (size_t i = 0; i < ai.entries.size(); ++i) {
-			const Entry& e = ai.entries[i];
-			if (e.sprite && !SameGeometry(e, e.sprite)) {
+		ArrayIndex& ai = indexes_[kind];
+		const ObjectList& list = *ai.list;
+		const size_t n = ai.entries.size();
+		if (list.size() < n) {
+			RebuildAll();
+			return;
+		}
+		const Entry* entries = ai.entries.data();
+		for (size_t i = 0; i < n; ++i) {
+			const cSprite* s = list[i];
+			if (s != entries[i].sprite) {
+				RebuildAll();
+				return;
+			}
+			if (s && !SameGeometry(entries[i], s)) {
 				Refile(ai, static_cast<int>(i));
 			}
 		}
+	}
+	for (unsigned kind = 0; kind < 3; ++kind) {
+		ArrayIndex& ai = indexes_[kind];
 		Append(ai, kind);
 		TightenBins(ai);
 	}
@@ -465,11 +514,11 @@ void SyncAll()
 
 // The cheap test before each query: the level is the same and the array
 // only grew since it was indexed.
-bool Current(ArrayIndex& ai, unsigned kind)
+bool cCollisionIndex::Current(ArrayIndex& ai, unsigned kind)
 {
-	if (BuiltGeneration != LevelGeneration()) {
+	if (built_generation_ != LevelGeneration()) {
 		RebuildAll();
-		return !Duplicates;
+		return !duplicates_;
 	}
 	const ObjectList& list = *ai.list;
 	const size_t n = ai.entries.size();
@@ -478,7 +527,7 @@ bool Current(ArrayIndex& ai, unsigned kind)
 	} else if (list.size() > n) {
 		Append(ai, kind);
 	}
-	return !Duplicates;
+	return !duplicates_;
 }
 
 #ifdef QB_COLLISION_VERIFY
@@ -503,9 +552,9 @@ bool CouldPass(const ArrayIndex& ai, const cSprite* s, const Query& q)
 // tests must have been handed out. The objects between two candidates are
 // checked as the scan gets past them, so a scan that stops early checks only
 // as far as it went.
-void Verify(cCollisionCandidates& c, size_t end)
+void cCollisionIndex::Verify(cCollisionCandidates& c, size_t end) const
 {
-	const ArrayIndex& ai = Indexes[c.kind];
+	const ArrayIndex& ai = indexes_[c.kind];
 	const ObjectList& list = *ai.list;
 	end = std::min(end, std::min(c.count, list.size()));
 	for (size_t i = c.checked; i < end; ++i) {
@@ -520,67 +569,97 @@ void Verify(cCollisionCandidates& c, size_t end)
 }
 #endif
 
-}  // namespace
-
-void BeginCollisionIndex()
+void cCollisionIndex::Begin()
 {
-	if (Depth++ == 0) {
+	if (depth_++ == 0) {
 		SyncAll();
 	}
 }
 
-void PrepareCollisionIndex()
+void cCollisionIndex::Prepare()
 {
-	if (Depth == 0) {
+	if (depth_ == 0) {
 		SyncAll();
 	}
 }
 
-void EndCollisionIndex()
+void cCollisionIndex::End()
 {
-	if (Depth > 0) {
-		--Depth;
+	if (depth_ > 0) {
+		--depth_;
 	}
 }
 
-bool CollisionIndexOpen()
+void cCollisionIndex::NoteGeometryChange(const cSprite* sprite)
 {
-	return Depth > 0;
-}
-
-void NoteGeometryChange(const cSprite* sprite)
-{
-	if (Depth == 0 || !sprite || BuiltGeneration != LevelGeneration()) {
+	if (depth_ == 0 || !sprite || built_generation_ != LevelGeneration()) {
 		// Closed, or the level changed: the next test rebuilds the index.
 		return;
 	}
-	const auto found = Where.find(sprite);
-	if (found == Where.end()) {
+	const auto found = where_.find(sprite);
+	if (found == where_.end()) {
 		// Not indexed yet: it is filed as it is at the next test.
 		return;
 	}
 	const unsigned kind = found->second >> 24;
 	const size_t id = found->second & 0xFFFFFFu;
-	ArrayIndex& ai = Indexes[kind];
+	ArrayIndex& ai = indexes_[kind];
 	if (id < ai.entries.size() && ai.entries[id].sprite == sprite && !SameGeometry(ai.entries[id], sprite)) {
 		Refile(ai, static_cast<int>(id));
 	}
 }
 
-cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
-                                          bool circles, int shrink)
+// Few: those of the sources whose shape may meet q, in ascending order. One
+// source is sorted already and holds each index once; from several, an
+// object in more than one comes once.
+void TakeFew(ArrayIndex& ai, const Query& q)
 {
-	if (Depth == 0) {
+	cCollisionCandidates& c = ai.candidates;
+	std::vector<int>& few = c.few;
+	few.clear();
+	c.few_at = 0;
+	const Entry* entries = ai.entries.data();
+	for (const cCollisionCandidates::Source& source : c.sources) {
+		if (!ai.circles) {
+			// Whole rectangles only.
+			for (int id : *source.ids) {
+				if (RectsMeet(entries[id].shape.rects[0], q.rect)) {
+					few.push_back(id);
+				}
+			}
+			continue;
+		}
+		for (int id : *source.ids) {
+			if (MayMeet(entries[id].shape, q)) {
+				few.push_back(id);
+			}
+		}
+	}
+	if (c.sources.size() < 2) {
+		return;
+	}
+	for (size_t i = 1; i < few.size(); ++i) {
+		const int id = few[i];
+		size_t j = i;
+		for (; j > 0 && few[j - 1] > id; --j) {
+			few[j] = few[j - 1];
+		}
+		few[j] = id;
+	}
+	few.erase(std::unique(few.begin(), few.end()), few.end());
+}
+
+cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                                  bool circles, int shrink)
+{
+	if (depth_ == 0) {
 		return nullptr;
 	}
-	unsigned kind = 0;
-	while (kind < 3 && Indexes[kind].list != &list) {
-		++kind;
-	}
+	const unsigned kind = &list == &MassiveObjects ? 0 : &list == &ActiveObjects ? 1 : &list == &EnemyObjects ? 2 : 3;
 	if (kind == 3) {
 		return nullptr;
 	}
-	ArrayIndex& ai = Indexes[kind];
+	ArrayIndex& ai = indexes_[kind];
 	if (!Current(ai, kind)) {
 		return nullptr;
 	}
@@ -608,70 +687,112 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 	c.kind = static_cast<int>(kind);
 	c.count = list.size();
 	c.checked = 0;
-	if (++QueryStamp == 0) {
-		for (ArrayIndex& other : Indexes) {
-			std::fill(other.bin_stamp.begin(), other.bin_stamp.end(), 0u);
-			std::fill(other.entry_stamp.begin(), other.entry_stamp.end(), 0u);
-		}
-		QueryStamp = 1;
-	}
+	// Two cells hashed into one bin make it a source twice: the few are
+	// then taken once, and the merge skips repeats.
 	size_t total = 0;
-	auto take = [&c, &query, &total](const Bin& bin) {
-		if (!bin.ids.empty() && bin.MayMeet(query)) {
+	const bool rects_only = !ai.circles;
+	auto take = [&c, &query, &total, rects_only](const Bin& bin) {
+		if (!bin.ids.empty() && (rects_only ? RectsMeet(bin.rects[0], query.rect) : bin.MayMeet(query))) {
 			c.sources.push_back(cCollisionCandidates::Source{&bin.ids, 1});
 			total += bin.ids.size();
 		}
 	};
 	for (int cy = cells.r0; cy <= cells.r1; ++cy) {
 		for (int cx = cells.c0; cx <= cells.c1; ++cx) {
-			const unsigned b = Bucket(cx, cy);
-			if (ai.bin_stamp[b] != QueryStamp) {
-				ai.bin_stamp[b] = QueryStamp;
-				take(ai.bins[b]);
-			}
+			take(ai.bins[Bucket(cx, cy)]);
 		}
 	}
 	take(ai.big);
 	c.eager = total <= FEW;
+#ifdef QB_COLLISION_VERIFY
+	c.fast = false;
+#else
+	c.fast = c.eager;
+#endif
 	if (c.eager) {
-		// Few: those whose shape may meet the test, sorted at once.
-		c.few.clear();
-		c.few_at = 0;
-		for (const cCollisionCandidates::Source& source : c.sources) {
-			for (int id : *source.ids) {
-				if (ai.entry_stamp[id] != QueryStamp) {
-					ai.entry_stamp[id] = QueryStamp;
-					if (MayMeet(ai.entries[id].shape, query)) {
-						c.few.push_back(id);
-					}
-				}
-			}
-		}
-		for (size_t i = 1; i < c.few.size(); ++i) {
-			const int id = c.few[i];
-			size_t j = i;
-			for (; j > 0 && c.few[j - 1] > id; --j) {
-				c.few[j] = c.few[j - 1];
-			}
-			c.few[j] = id;
-		}
+		TakeFew(ai, query);
 	} else {
 		for (size_t i = 0; i < c.sources.size(); ++i) {
 			c.heap.emplace_back((*c.sources[i].ids)[0], static_cast<int>(i));
 		}
 		std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
 	}
-	++Queries;
+	++queries_;
 	return &c;
 }
 
-bool cCollisionCandidates::Next(int* id)
+}  // namespace
+
+void cIndexList::insert(size_t at, int id)
 {
-	const ArrayIndex& ai = Indexes[kind];
+	if (head_ > 0 && at < size() / 2) {
+		// The front moves one place toward the free ones.
+		--head_;
+		std::copy(items_.begin() + static_cast<std::ptrdiff_t>(head_ + 1),
+		          items_.begin() + static_cast<std::ptrdiff_t>(head_ + 1 + at),
+		          items_.begin() + static_cast<std::ptrdiff_t>(head_));
+		items_[head_ + at] = id;
+		return;
+	}
+	items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(head_ + at), id);
+}
+
+void cIndexList::erase(size_t at)
+{
+	const auto front = items_.begin() + static_cast<std::ptrdiff_t>(head_);
+	if (at < size() / 2 || at == 0) {
+		std::copy_backward(front, front + static_cast<std::ptrdiff_t>(at), front + static_cast<std::ptrdiff_t>(at + 1));
+		++head_;
+	} else {
+		items_.erase(front + static_cast<std::ptrdiff_t>(at));
+	}
+	if (empty()) {
+		clear();
+	} else if (head_ >= 64 && head_ > size()) {
+		// More free places than indexes: given back to the array.
+		items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+		head_ = 0;
+	}
+}
+
+void BeginCollisionIndex()
+{
+	Index.Begin();
+}
+
+void PrepareCollisionIndex()
+{
+	Index.Prepare();
+}
+
+void EndCollisionIndex()
+{
+	Index.End();
+}
+
+bool CollisionIndexOpen()
+{
+	return Index.Open();
+}
+
+void NoteGeometryChange(const cSprite* sprite)
+{
+	Index.NoteGeometryChange(sprite);
+}
+
+cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
+                                          bool circles, int shrink)
+{
+	return Index.Candidates(list, r, mover, circles, shrink);
+}
+
+bool cCollisionCandidates::NextMerged(int* id)
+{
+	const ArrayIndex& ai = Index.Array(kind);
 	// Each answer, and the end, checked against the arrays in test builds.
 	auto answer = [&](int next) {
 #ifdef QB_COLLISION_VERIFY
-		Verify(*this, static_cast<size_t>(next));
+		Index.Verify(*this, static_cast<size_t>(next));
 		checked = static_cast<size_t>(next) + 1;
 #endif
 		*id = next;
@@ -679,7 +800,7 @@ bool cCollisionCandidates::Next(int* id)
 	};
 	auto end = [&] {
 #ifdef QB_COLLISION_VERIFY
-		Verify(*this, count);
+		Index.Verify(*this, count);
 #endif
 		return false;
 	};
@@ -725,5 +846,5 @@ bool cCollisionCandidates::Next(int* id)
 
 unsigned long CollisionIndexQueries()
 {
-	return Queries;
+	return Index.Queries();
 }

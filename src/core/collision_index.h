@@ -26,7 +26,7 @@
 #define QB_CORE_COLLISION_INDEX_H
 
 #include <SDL.h>
-#include <deque>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -68,17 +68,58 @@ private:
 // The rect or image of sprite changed (a no-op while the index is closed).
 void NoteGeometryChange(const cSprite* sprite);
 
+// A cell's indexes of the collision index, in ascending order. Objects that
+// walk together leave a cell and enter the next in the order of the array,
+// which takes them from its front and adds them at its back: both are cheap,
+// as in a deque, and walking it is a walk along an array.
+class cIndexList {
+public:
+	size_t size() const { return items_.size() - head_; }
+	bool empty() const { return items_.size() == head_; }
+	int operator[](size_t i) const { return items_[head_ + i]; }
+	int back() const { return items_.back(); }
+	const int* begin() const { return items_.data() + head_; }
+	const int* end() const { return items_.data() + items_.size(); }
+	void push_back(int id) { items_.push_back(id); }
+	void clear()
+	{
+		items_.clear();
+		head_ = 0;
+	}
+	// Puts id before the index at position at (size() for the back), or
+	// takes out the index at position at; the side nearer to it moves.
+	void insert(size_t at, int id);
+	void erase(size_t at);
+
+private:
+	std::vector<int> items_;
+	// Positions before head_ are free: the front taken out.
+	size_t head_ = 0;
+};
+
 // The candidates of one test, handed out one at a time in ascending order
 // of their index: a scan that stops at its first hit pays only for the
 // candidates before it, however many objects share the spot.
 class cCollisionCandidates {
 public:
 	// The next index; false when there are no more.
-	bool Next(int* id);
+	bool Next(int* id)
+	{
+		// Taken at once: handed out here, without a call.
+		if (fast) {
+			if (few_at < few.size()) {
+				*id = few[few_at++];
+				return true;
+			}
+			return false;
+		}
+		return NextMerged(id);
+	}
+	bool NextMerged(int* id);
 
 	// Set up by CollisionCandidates: sorted lists of indexes to merge.
 	struct Source {
-		const std::deque<int>* ids;
+		const cIndexList* ids;
 		size_t at;
 	};
 	std::vector<Source> sources;
@@ -89,6 +130,8 @@ public:
 	std::vector<int> few;
 	size_t few_at = 0;
 	bool eager = false;
+	// Eager, in a build that does not check each answer.
+	bool fast = false;
 	int last = -1;
 	// Which array; test builds: the array's size when it was asked and how
 	// far it has been checked against the candidates.

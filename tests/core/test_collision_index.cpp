@@ -395,4 +395,41 @@ TEST_F(CollisionIndexTest, AClimbStartLeavesTheRestOfTheScanIntact)
 	}
 }
 
+// A cell's list of indexes, taken from and added to at either end and in
+// the middle, holds what a plain vector would, in the same order.
+TEST(IndexListTest, HoldsWhatAVectorHoldsWhereverItChanges)
+{
+	std::mt19937 random(7);
+	for (int round = 0; round < 40; ++round) {
+		cIndexList list;
+		std::vector<int> expected;
+		for (int op = 0; op < 400; ++op) {
+			// Every fourth round only takes out and puts in, so the free
+			// front grows beyond what the list holds.
+			const unsigned choice = random() % (round % 4 == 3 ? 2 : 4);
+			if (choice == 0 || expected.empty()) {
+				const size_t at = random() % (expected.size() + 1);
+				expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), op);
+				list.insert(at, op);
+			} else if (choice == 1) {
+				// Mostly the front, as a walking crowd leaves a cell.
+				const size_t at = round % 2 ? 0 : random() % expected.size();
+				expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+				list.erase(at);
+			} else {
+				expected.push_back(op);
+				list.push_back(op);
+			}
+			ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected) << "round " << round << ", step " << op;
+			ASSERT_EQ(list.size(), expected.size());
+			if (!expected.empty()) {
+				ASSERT_EQ(list[expected.size() / 2], expected[expected.size() / 2]);
+				ASSERT_EQ(list.back(), expected.back());
+			}
+		}
+		list.clear();
+		EXPECT_TRUE(list.empty());
+	}
+}
+
 }  // namespace
