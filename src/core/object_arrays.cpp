@@ -7,17 +7,7 @@ ObjectList PassiveObjects;
 ObjectList EnemyObjects;
 ObjectList ActiveObjects;
 
-namespace {
-
-// What the arrays let go of: the objects waiting to be freed at the next
-// frame's start, and how often the arrays were emptied with a whole level.
-struct Retirement {
-	ObjectList objects;
-	unsigned int generation = 0;
-};
-Retirement Retired;
-
-}  // namespace
+cRetirement RetiredObjects;
 
 static void AddTo(ObjectList& list, cSprite* object)
 {
@@ -47,29 +37,24 @@ void ClearObjectArrays()
 		}
 		list->clear();
 	}
-	++Retired.generation;
-}
-
-unsigned int LevelGeneration()
-{
-	return Retired.generation;
+	++RetiredObjects.generation_;
 }
 
 bool LevelChangedSince(unsigned int generation)
 {
-	return Retired.generation != generation;
+	return RetiredObjects.Generation() != generation;
 }
 
 void RetireObject(cSprite* object)
 {
-	AddTo(Retired.objects, object);
+	AddTo(RetiredObjects.objects_, object);
 }
 
 void FreeRetiredObjects()
 {
 	// Destructors must not retire more objects into the list being freed.
 	ObjectList doomed;
-	doomed.swap(Retired.objects);
+	doomed.swap(RetiredObjects.objects_);
 	for (cSprite* object : doomed) {
 		delete object;
 	}
@@ -77,5 +62,5 @@ void FreeRetiredObjects()
 
 int RetiredObjectCount()
 {
-	return static_cast<int>(Retired.objects.size());
+	return static_cast<int>(RetiredObjects.objects_.size());
 }

@@ -33,10 +33,27 @@ void RetireObject(cSprite* object);
 void FreeRetiredObjects();
 int RetiredObjectCount();
 
+// What the arrays let go of: the objects waiting to be freed at the next
+// frame's start, and how often the arrays were emptied with a whole level.
+// Only the functions above change it.
+class cRetirement {
+public:
+	unsigned int Generation() const { return generation_; }
+
+private:
+	friend void ClearObjectArrays();
+	friend void RetireObject(cSprite* object);
+	friend void FreeRetiredObjects();
+	friend int RetiredObjectCount();
+	ObjectList objects_;
+	unsigned int generation_ = 0;
+};
+extern cRetirement RetiredObjects;
+
 // Counts the times the arrays were emptied (ClearObjectArrays alone moves
 // it on): a caller that may have lost its level during a call compares it
-// before and after.
-unsigned int LevelGeneration();
+// before and after. Inline: the collision index asks at every query.
+inline unsigned int LevelGeneration() { return RetiredObjects.Generation(); }
 
 // True when the level was unloaded (and perhaps another one loaded) since
 // `generation` was read from LevelGeneration().
