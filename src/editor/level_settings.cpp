@@ -7,6 +7,7 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
+#include <cassert>
 
 #include <algorithm>
 #include <cstdio>
