@@ -125,7 +125,7 @@ void RemoveStaleSaves()
 		std::string path;
 		std::function<bool(const std::string&)> writes;
 	};
-	const std::string level_dir = pPreferences ? pPreferences->level_dir : std::string("data/levels");
+	const std::string level_dir = pPreferences->level_dir;
 	const Folder folders[] = {
 		{".", [](const std::string& name) { return name == "preferences.ini"; }},
 		{"savegames", [](const std::string& name) { return EndsWith(name, ".sav") && AllDigits(name, 0, name.size() - 4); }},

@@ -137,7 +137,7 @@ int cMouseCursor::CollisionCheck(double x, double y)
 
 	// The editor's own elements lie on top of everything, then the value
 	// boxes, then the level's objects.
-	if (EditorEnabled && pLevelEditor) {
+	if (EditorEnabled) {
 		const int editor_pick = PickEditorElement(point);
 		if (editor_pick >= 0) {
 			return editor_pick;
@@ -407,7 +407,7 @@ bool cMouseCursor::UsePick(std::string* name)
 		} else if (!left_pressed) {
 			selected_object = nullptr;
 		}
-	} else if (kind == COLLIDE_DIALOG && pDialogList) {
+	} else if (kind == COLLIDE_DIALOG) {
 		// A value box, edited on a press.
 		cDialog* box = pDialogList->Get(index);
 		if (box) {

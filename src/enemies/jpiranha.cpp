@@ -164,7 +164,7 @@ void cjPiranha::Update()
 void cjPiranha::PlayerCollision(int new_direction)
 {
 	// It cannot be stomped: every touch hurts.
-	if (new_direction != DIR_UNDEFINED && pPlayer) {
+	if (new_direction != DIR_UNDEFINED) {
 		pPlayer->DownGrade();
 	}
 }

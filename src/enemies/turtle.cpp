@@ -233,7 +233,7 @@ void cTurtle::UpdateSliding()
 				// The shell runs on through it.
 				Move(velx, vely, false, false);
 			}
-		} else if (collision_kind == COLLIDE_PLAYER && pPlayer) {
+		} else if (collision_kind == COLLIDE_PLAYER) {
 			if (kick_immunity == 0.0 && pPlayer->invincible == 0.0) {
 				if (!ReportPlayerContact(collision_direction) || dead || !image) {
 					return;

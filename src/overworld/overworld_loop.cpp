@@ -178,7 +178,7 @@ void cOverworld::HandleEvent(int& leave)
 	}
 	if (JoyButtonPressed(JOYBUTTON_START)) {
 		const cWaypoint* current = CurrentWaypoint();
-		if (current && hero->direction == DIR_UNDEFINED && pLevel) {
+		if (current && hero->direction == DIR_UNDEFINED) {
 			// What the map said is not carried into the level.
 			ClearMessage();
 			pLevel->LoadDestination(current->GetLevelName(true, true));
