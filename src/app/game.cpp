@@ -125,7 +125,7 @@ void RemoveStaleSaves()
 		std::string path;
 		std::function<bool(const std::string&)> writes;
 	};
-	const std::string level_dir = pPreferences ? pPreferences->level_dir : std::string("data/levels");
+	const std::string level_dir = pPreferences->level_dir;
 	const Folder folders[] = {
 		{".", [](const std::string& name) { return name == "preferences.ini"; }},
 		{"savegames", [](const std::string& name) { return EndsWith(name, ".sav") && AllDigits(name, 0, name.size() - 4); }},
@@ -212,83 +212,61 @@ namespace {
 
 void DrawLevelForHero()
 {
-	if (pLevel) {
-		pLevel->Draw(LEVELDRAW_NORMAL);
-	}
+	pLevel->Draw(LEVELDRAW_NORMAL);
 }
 
 void UnloadLevel()
 {
-	if (pLevel) {
-		pLevel->Unload();
-	}
+	pLevel->Unload();
 }
 
 void LevelCameraModifiers(int* up, int* left, int* right)
 {
-	*up = pLevel ? pLevel->mod_camera_up : 0;
-	*left = pLevel ? pLevel->mod_camera_left : 0;
-	*right = pLevel ? pLevel->mod_camera_right : 0;
+	*up = pLevel->mod_camera_up;
+	*left = pLevel->mod_camera_left;
+	*right = pLevel->mod_camera_right;
 }
 
 void ShowMainMenu()
 {
-	if (pMenuScreens) {
-		pMenuScreens->ShowMain();
-	}
+	pMenuScreens->ShowMain();
 }
 
 void ResetWorld()
 {
-	if (pOverworld) {
-		pOverworld->ResetProgress();
-	}
+	pOverworld->ResetProgress();
 }
 
 void RestartGame()
 {
-	if (pOverworld) {
-		pOverworld->LoadFirstWorld();
-	}
+	pOverworld->LoadFirstWorld();
 	ShowMainMenu();
 }
 
 void NextWaypoint()
 {
-	if (pOverworld) {
-		pOverworld->GotoNextWaypoint();
-	}
+	pOverworld->GotoNextWaypoint();
 }
 
 void EnterOverworld()
 {
-	if (pOverworld) {
-		pOverworld->Enter();
-	}
+	pOverworld->Enter();
 }
 
 void EditorLevelUnloaded()
 {
-	if (pDialogList) {
-		pDialogList->DeleteAll();
-	}
-	if (pMouseCursor) {
-		pMouseCursor->ForgetLevel();
-	}
+	pDialogList->DeleteAll();
+	pMouseCursor->ForgetLevel();
 }
 
 void EditorBeforeDraw()
 {
-	if (pMouseCursor) {
-		pMouseCursor->UpdatePosition();
-	}
+	pMouseCursor->UpdatePosition();
 }
 
 void EditorAfterDraw()
 {
-	if (pMouseCursor) {
-		pMouseCursor->EditorUpdate();
-	}
+	pMouseCursor->EditorUpdate();
 }
 
 }  // namespace
@@ -355,15 +333,11 @@ void UpdateGame()
 		pPlayer->Update();
 	}
 	pDialogList->DrawAll();
-	if (pDebugDisplay) {
-		pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
-	}
+	pDebugDisplay->DrawDebugInfo(pLevel->levelfile);
 	pMouseCursor->UpdateDoubleClick();
 	if (EditorEnabled) {
 		pLevelEditor->Draw(Screen);
-		if (pDebugDisplay) {
-			pDebugDisplay->DrawInFront();
-		}
+		pDebugDisplay->DrawInFront();
 		pMouseCursor->UpdatePosition();
 		pMouseCursor->UpdateSelected();
 		pMouseCursor->Update();

@@ -80,9 +80,7 @@ void KeyDown(SDLKey key)
 	RefreshKeyState();
 	if (key == SDLK_l) {
 		LoadLevelPrompt();
-		if (pMouseCursor) {
-			pMouseCursor->ReleaseButtons();
-		}
+		pMouseCursor->ReleaseButtons();
 	} else if (key == SDLK_F10) {
 		pAudio->ToggleSounds();
 		ShowMessage(pAudio->sound_enabled ? "Sound Enabled" : "Sound Disabled", 64.0);
@@ -92,9 +90,7 @@ void KeyDown(SDLKey key)
 	} else if (key == SDLK_ESCAPE && GameMode != MODE_MENU) {
 		pMenuScreens->ShowMain();
 		// A button held into the menu was let go of there.
-		if (pMouseCursor) {
-			pMouseCursor->ReleaseButtons();
-		}
+		pMouseCursor->ReleaseButtons();
 	} else if (GameMode == MODE_LEVEL) {
 		LevelKeyDown(key);
 	}
@@ -141,14 +137,12 @@ void LevelKeyDown(SDLKey key)
 		SaveScreenshot();
 		return;
 	}
-	if (pJoystick && pJoystick->held_shoot && !EditorEnabled) {
+	if (pJoystick->held_shoot && !EditorEnabled) {
 		pPlayer->ThrowFireball(0);
 		return;
 	}
-	if (pJoystick && pJoystick->held_item && !EditorEnabled) {
-		if (pItemBox) {
-			pItemBox->Release();
-		}
+	if (pJoystick->held_item && !EditorEnabled) {
+		pItemBox->Release();
 		return;
 	}
 	if (key == SDLK_s && EditorEnabled) {

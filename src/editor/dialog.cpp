@@ -334,9 +334,7 @@ void cDialog::Edit()
 	const int kept_number = number;
 	const int kept_min_width = min_width;
 
-	if (pDialogList) {
-		pDialogList->DrawAll();
-	}
+	pDialogList->DrawAll();
 	if (Screen) {
 		boxRGBA(Screen, 0, 0, static_cast<Sint16>(Screen->w), static_cast<Sint16>(Screen->h), 0, 0, 0, 32);
 	}

@@ -1,6 +1,7 @@
 #include "editor/editor_commands.h"
 
 #include <SDL_gfxPrimitives.h>
+#include <cassert>
 #include <sys/stat.h>
 
 #include "hud/debug_display.h"
@@ -89,7 +90,7 @@ void EditorNewLevel()
 	const int h = RealScreenHeight();
 	const std::string name = EnterText("Create a new Level", "Levelname", static_cast<Sint16>(w / 2 - 100),
 	                                   static_cast<Sint16>(h / 2 - 10), true);
-	if (name.size() < 2 || !pLevel) {
+	if (name.size() < 2) {
 		return;
 	}
 	std::string why;
@@ -119,16 +120,12 @@ void EditorLoadLevel()
 
 void EditorSaveLevel()
 {
-	if (pLevel) {
-		pLevel->Save();
-	}
+	pLevel->Save();
 }
 
 void EditorClearLevel()
 {
-	if (!pLevel) {
-		return;
-	}
+	assert(pLevel);
 	const std::string levelfile = pLevel->levelfile;
 	pLevel->Unload();
 	pLevel->levelfile = levelfile;
@@ -141,7 +138,5 @@ void EditorExit()
 
 void EditorEnterOverworld()
 {
-	if (pOverworld) {
-		pOverworld->Enter();
-	}
+	pOverworld->Enter();
 }

@@ -256,7 +256,7 @@ void cLevelEditor::AddItem(cSprite* template_object, const std::string& label, S
 		delete template_object;
 		return;
 	}
-	const std::string path = pImageManager ? pImageManager->GetPath(picture) : std::string();
+	const std::string path = pImageManager->GetPath(picture);
 	if (path.empty()) {
 		printf("Invalid Menu Item path : %s\n", path.c_str());
 		delete template_object;

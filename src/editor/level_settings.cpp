@@ -7,6 +7,7 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
+#include <cassert>
 
 #include <algorithm>
 #include <cstdio>
@@ -389,7 +390,7 @@ void cLevelSettingsScreen::ApplyName()
 		// The name it has: nothing to rename.
 	} else if (LevelFileTaken(path, level->levelfile)) {
 		ShowMessage("Level name " + path.substr(path.find_last_of('/') + 1) + " refused : that level exists", 64.0);
-	} else if (level->Rename(path) && pDebugDisplay) {
+	} else if (level->Rename(path)) {
 		// A failed rename leaves its reason on the screen.
 		pDebugDisplay->counter = 0.0;
 	}

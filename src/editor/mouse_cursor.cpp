@@ -79,7 +79,7 @@ void cMouseCursor::Update()
 			BlitAtMouse(image);
 		} else {
 			DrawReadout();
-			if (!selected_object || !pPreferences || !pPreferences->Hide_Mousecursor_automatically) {
+			if (!selected_object || !pPreferences->Hide_Mousecursor_automatically) {
 				BlitAtMouse(image);
 			}
 		}

@@ -1,6 +1,7 @@
 // The pointer as the editor's hand: what lies under it, placing item copies,
 // dragging, deleting, copying and the camera drag.
 #include <SDL_ttf.h>
+#include <cassert>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,7 +92,7 @@ bool cMouseCursor::IsLevelObject(const cSprite* object)
 	if (!object) {
 		return false;
 	}
-	if (pPlayer && object == pPlayer) {
+	if (object == pPlayer) {
 		return true;
 	}
 	return Contains(MassiveObjects, object) || Contains(PassiveObjects, object) || Contains(ActiveObjects, object) ||
@@ -136,7 +137,7 @@ int cMouseCursor::CollisionCheck(double x, double y)
 
 	// The editor's own elements lie on top of everything, then the value
 	// boxes, then the level's objects.
-	if (EditorEnabled && pLevelEditor) {
+	if (EditorEnabled) {
 		const int editor_pick = PickEditorElement(point);
 		if (editor_pick >= 0) {
 			return editor_pick;
@@ -247,9 +248,7 @@ bool cMouseCursor::PickEditorEntry(const SDL_Rect& point, bool on_bar)
 
 bool cMouseCursor::PickValueBox(double x, double y)
 {
-	if (!pDialogList) {
-		return false;
-	}
+	assert(pDialogList);
 	const int box = pDialogList->IndexAtPoint(static_cast<int>(x), static_cast<int>(y));
 	if (box < 0) {
 		return false;
@@ -302,7 +301,7 @@ bool cMouseCursor::PickLevelObject(const SDL_Rect& point)
 		}
 	}
 	// Then the hero (not while invincible), then the passive objects.
-	if (pPlayer && pPlayer->invincible <= 0.0 && Holds(pPlayer->rect, &point)) {
+	if (pPlayer->invincible <= 0.0 && Holds(pPlayer->rect, &point)) {
 		collision_kind = COLLIDE_PLAYER;
 		collision_index = 0;
 		return true;
@@ -370,7 +369,7 @@ void cMouseCursor::EditorUpdate()
 	}
 
 	// The name of what lies under the pointer, unless a message is showing.
-	if (pDebugDisplay && pDebugDisplay->counter <= 0.0) {
+	if (pDebugDisplay->counter <= 0.0) {
 		pDebugDisplay->text = name;
 		pDebugDisplay->counter = 1.0;
 	}
@@ -408,7 +407,7 @@ bool cMouseCursor::UsePick(std::string* name)
 		} else if (!left_pressed) {
 			selected_object = nullptr;
 		}
-	} else if (kind == COLLIDE_DIALOG && pDialogList) {
+	} else if (kind == COLLIDE_DIALOG) {
 		// A value box, edited on a press.
 		cDialog* box = pDialogList->Get(index);
 		if (box) {

@@ -1,5 +1,6 @@
 #include "enemies/dartle.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "platform/audio.h"
@@ -36,17 +37,13 @@ void cdartle::Update()
 	if (!massive) {
 		// It fires when the hero is less than 1000 pixels ahead of it, or
 		// anywhere behind it.
-		if (!pPlayer) {
-			return;
-		}
+		assert(pPlayer);
 		const bool start = direction == DIR_LEFT ? posx < pPlayer->posx + 1000.0 : posx > pPlayer->posx - 1000.0;
 		if (!start) {
 			return;
 		}
 		AddVelocity(direction == DIR_LEFT ? -6.5 : 6.5, 0.0, true);
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/cannon_1.ogg", -1, -1);
-		}
+		pAudio->PlaySound("data/sounds/cannon_1.ogg", -1, -1);
 		massive = true;
 	}
 
@@ -75,19 +72,14 @@ void cdartle::Update()
 
 void cdartle::PlayerCollision(int new_direction)
 {
-	if (!pPlayer) {
-		return;
-	}
+	assert(pPlayer);
 	if (new_direction == DIR_DOWN && (pPlayer->velx != 0.0 || pPlayer->vely != 0.0)) {
 		printf("never happens o.0\n");
-		if (pPointsDisplay) {
-			const int width = pPlayer->image ? pPlayer->image->w : pPlayer->rect.w;
-			pPointsDisplay->AddPoints(250, static_cast<int>(pPlayer->posx) + width / 3,
-			                          static_cast<int>(pPlayer->posy) - 5);
-		}
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
-		}
+		assert(pPointsDisplay);
+		const int width = pPlayer->image ? pPlayer->image->w : pPlayer->rect.w;
+		pPointsDisplay->AddPoints(250, static_cast<int>(pPlayer->posx) + width / 3,
+		                          static_cast<int>(pPlayer->posy) - 5);
+		pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
 		DownGrade();
 		pPlayer->bounce = true;
 	} else if (!dead && new_direction != DIR_UNDEFINED) {

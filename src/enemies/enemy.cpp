@@ -43,8 +43,8 @@ bool cEnemy::UpdateDying()
 
 bool cEnemy::FarFromPlayer(double range) const
 {
-	return pPlayer && (posx < pPlayer->posx - range || posy < pPlayer->posy - range ||
-	                   posx > pPlayer->posx + range || posy > pPlayer->posy + range);
+	return posx < pPlayer->posx - range || posy < pPlayer->posy - range ||
+	       posx > pPlayer->posx + range || posy > pPlayer->posy + range;
 }
 
 void cEnemy::Fall(double pull, double vely_factor)

@@ -1,5 +1,6 @@
 #include "enemies/jpiranha.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,9 +60,7 @@ static bool AlongX(int direction)
 
 bool cjPiranha::PlayerAtMouth() const
 {
-	if (!pPlayer) {
-		return false;
-	}
+	assert(pPlayer);
 	SDL_Rect mouth = rect;
 	switch (direction) {
 	case DIR_UP:
@@ -165,7 +164,7 @@ void cjPiranha::Update()
 void cjPiranha::PlayerCollision(int new_direction)
 {
 	// It cannot be stomped: every touch hurts.
-	if (new_direction != DIR_UNDEFINED && pPlayer) {
+	if (new_direction != DIR_UNDEFINED) {
 		pPlayer->DownGrade();
 	}
 }

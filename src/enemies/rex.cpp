@@ -93,7 +93,7 @@ void cRex::PlayerCollision(int new_direction)
 		} else {
 			printf("Rex state error : %d\n", state);
 		}
-		if (points && pPointsDisplay && pPlayer) {
+		if (points) {
 			pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
 		}
 
@@ -109,16 +109,10 @@ void cRex::PlayerCollision(int new_direction)
 			DownGrade();
 		}
 
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
-		}
-		if (pPlayer) {
-			pPlayer->bounce = true;
-		}
+		pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
+		pPlayer->bounce = true;
 	} else if (new_direction == DIR_LEFT || new_direction == DIR_RIGHT) {
-		if (pPlayer) {
-			pPlayer->DownGrade();
-		}
+		pPlayer->DownGrade();
 	}
 }
 

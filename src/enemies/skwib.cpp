@@ -1,5 +1,6 @@
 #include "enemies/skwib.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "platform/audio.h"
@@ -99,13 +100,9 @@ void cSkwib::PlayerCollision(int new_direction)
 {
 	if (new_direction == DIR_DOWN) {
 		// Stomped.
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/stomp_2.ogg");
-		}
+		pAudio->PlaySound("data/sounds/stomp_2.ogg");
 		DownGrade();
-		if (!pPlayer) {
-			return;
-		}
+		assert(pPlayer);
 		pPlayer->bounce = true;
 		int points = 0;
 		if (color == SKWIB_BROWN) {
@@ -116,11 +113,9 @@ void cSkwib::PlayerCollision(int new_direction)
 			printf("Error : Skwib type : %d\n", type);
 			return;
 		}
-		if (pPointsDisplay) {
-			pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
-		}
+		pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
 	} else if (new_direction == DIR_LEFT || new_direction == DIR_RIGHT || new_direction == DIR_UP) {
-		if (!dead && pPlayer) {
+		if (!dead) {
 			pPlayer->DownGrade();
 		}
 	}

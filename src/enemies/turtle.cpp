@@ -1,5 +1,6 @@
 #include "enemies/turtle.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "platform/audio.h"
@@ -177,7 +178,7 @@ void cTurtle::UpdateSliding()
 
 	// Launch: the shell always slides away from the hero.
 	if (velx != shell_speed && velx != -shell_speed) {
-		const double player_centre = pPlayer ? pPlayer->posx + pPlayer->rect.w / 2 : 0.0;
+		const double player_centre = pPlayer->posx + pPlayer->rect.w / 2;
 		velx = player_centre < posx + rect.w / 2.0 ? shell_speed : -shell_speed;
 	}
 
@@ -224,18 +225,15 @@ void cTurtle::UpdateSliding()
 			}
 		} else if (collision_kind == COLLIDE_ENEMY) {
 			if (cSprite* enemy = ObjectAt(EnemyObjects, collision_index)) {
-				if (pAudio) {
-					pAudio->PlaySound("data/sounds/stomp_3.ogg", -1, -1);
-				}
-				if (pPointsDisplay) {
-					const int width = image ? image->w : rect.w;
-					pPointsDisplay->AddPoints(35, static_cast<int>(posx) + width / 3, static_cast<int>(posy) - 5);
-				}
+				pAudio->PlaySound("data/sounds/stomp_3.ogg", -1, -1);
+				assert(pPointsDisplay);
+				const int width = image ? image->w : rect.w;
+				pPointsDisplay->AddPoints(35, static_cast<int>(posx) + width / 3, static_cast<int>(posy) - 5);
 				enemy->DownGrade();
 				// The shell runs on through it.
 				Move(velx, vely, false, false);
 			}
-		} else if (collision_kind == COLLIDE_PLAYER && pPlayer) {
+		} else if (collision_kind == COLLIDE_PLAYER) {
 			if (kick_immunity == 0.0 && pPlayer->invincible == 0.0) {
 				if (!ReportPlayerContact(collision_direction) || dead || !image) {
 					return;
@@ -273,7 +271,7 @@ void cTurtle::PlayerCollision(int new_direction)
 		case TURTLE_SLIDING: points = 5; break;
 		default: printf("Turtle state error : %d\n", state); break;
 		}
-		if (points && pPointsDisplay && pPlayer) {
+		if (points) {
 			pPointsDisplay->AddPoints(points, static_cast<int>(pPlayer->posx), static_cast<int>(pPlayer->posy));
 		}
 
@@ -295,13 +293,9 @@ void cTurtle::PlayerCollision(int new_direction)
 			turtle_state = TURTLE_SHELL;
 		}
 
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
-		}
+		pAudio->PlaySound("data/sounds/stomp_1.ogg", -1, -1);
 		massive = true;
-		if (pPlayer) {
-			pPlayer->bounce = true;
-		}
+		pPlayer->bounce = true;
 		return;
 	}
 

@@ -2,6 +2,7 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "platform/framerate.h"
@@ -207,18 +208,14 @@ static void FillLine(int x, int y, int w, int h, Uint32 color)
 
 void ShowMessage(const std::string& text, double frames)
 {
-	if (!pDebugDisplay) {
-		return;
-	}
+	assert(pDebugDisplay);
 	pDebugDisplay->text = text.substr(0, cDebugDisplay::MAX_TEXT);
 	pDebugDisplay->counter = frames;
 }
 
 void ClearMessage()
 {
-	if (pDebugDisplay) {
-		pDebugDisplay->counter = 0.0;
-	}
+	pDebugDisplay->counter = 0.0;
 }
 
 // The panel's kind frame, from its corner: lines over 140 x 98 pixels.
@@ -237,7 +234,7 @@ void cDebugDisplay::DrawDebugInfo(const std::string& levelfile)
 	panel_lines.clear();
 	panel_box = {0, 0, 0, 0};
 	panel_frame = {0, 0, 0, 0};
-	if (!GameDebug || !Screen || !pPlayer || pPlayer->pobbin_type == POBBIN_DEAD) {
+	if (!GameDebug || !Screen || pPlayer->pobbin_type == POBBIN_DEAD) {
 		return;
 	}
 	const int w = Screen->w;
@@ -285,7 +282,7 @@ void cDebugDisplay::DrawPanelColumn(const std::string& levelfile, int x, int y, 
 
 	if (levelfile != last_levelfile) {
 		last_levelfile = levelfile;
-		const std::string level_dir = pPreferences ? pPreferences->level_dir : std::string();
+		const std::string level_dir = pPreferences->level_dir;
 		const std::string level_line = "Level : " + DebugLevelName(levelfile, level_dir);
 		ReplaceSurface(panel_images[PANEL_LEVEL][0], RenderHudText(FontSmall, level_line, ColorWhite));
 		ReplaceSurface(panel_images[PANEL_LEVEL][1], RenderHudText(FontSmall, level_line, ColorBlack));

@@ -1,5 +1,6 @@
 #include "hud/gold_display.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "platform/audio.h"
@@ -28,17 +29,12 @@ void cGoldDisplay::SetGold(int gold)
 	if (gold >= 100) {
 		// One life, whatever the amount.
 		pPlayer->gold = gold - 100;
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/live_up.ogg");
-		}
-		if (pLiveDisplay) {
-			pLiveDisplay->SetLives(SaturatingAdd(pPlayer->lives, 1));
-		}
-		if (pPointsDisplay) {
-			const int image_w = pPlayer->image ? pPlayer->image->w : 0;
-			pPointsDisplay->StartFloatingText("1UP", Font, ColorRed, pPlayer->posx + image_w / 3,
-			                                  pPlayer->posy + 5);
-		}
+		pAudio->PlaySound("data/sounds/live_up.ogg");
+		pLiveDisplay->SetLives(SaturatingAdd(pPlayer->lives, 1));
+		assert(pPointsDisplay);
+		const int image_w = pPlayer->image ? pPlayer->image->w : 0;
+		pPointsDisplay->StartFloatingText("1UP", Font, ColorRed, pPlayer->posx + image_w / 3,
+		                                  pPlayer->posy + 5);
 	}
 	snprintf(text, sizeof(text), "x%d", pPlayer->gold);
 	ComposeText(Font, text, ColorWhite);

@@ -70,7 +70,7 @@ int HudItemBoxX()
 // looked for again.
 static int PictureWidth(const char* path)
 {
-	const SDL_Surface* image = pImageManager ? pImageManager->GetImage(std::string("data/pixmaps/") + path) : nullptr;
+	const SDL_Surface* image = pImageManager->GetImage(std::string("data/pixmaps/") + path);
 	return image ? image->w : 0;
 }
 

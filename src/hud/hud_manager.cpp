@@ -39,7 +39,7 @@ void cHudManager::Load()
 
 	pPointsDisplay = new cPlayerPoints(HudLeftX(), HudRow1Y());
 	Add(pPointsDisplay);
-	pPointsDisplay->SetPoints(pPlayer ? pPlayer->points : 0);
+	pPointsDisplay->SetPoints(pPlayer->points);
 
 	pTimeDisplay = new cTimeDisplay(HudTimeX(), HudRow1Y());
 	Add(pTimeDisplay);
@@ -49,15 +49,11 @@ void cHudManager::Load()
 
 	pLiveDisplay = new cLiveDisplay(w - w / 10, HudRow1Y());
 	Add(pLiveDisplay);
-	if (pPlayer) {
-		pLiveDisplay->SetLives(pPlayer->lives);
-	}
+	pLiveDisplay->SetLives(pPlayer->lives);
 
 	pGoldDisplay = new cGoldDisplay(HudGoldTextX(), HudRow2Top(HudTextHeight()));
 	Add(pGoldDisplay);
-	if (pPlayer) {
-		pGoldDisplay->SetGold(pPlayer->gold);
-	}
+	pGoldDisplay->SetGold(pPlayer->gold);
 
 	pItemBox = new cItemBox(HudItemBoxX(), HudRow2Y());
 	Add(pItemBox);
@@ -67,26 +63,12 @@ void cHudManager::Load()
 
 void cHudManager::Refresh()
 {
-	if (pPlayer) {
-		if (pLiveDisplay) {
-			pLiveDisplay->SetLives(pPlayer->lives);
-		}
-		if (pGoldDisplay) {
-			pGoldDisplay->SetGold(pPlayer->gold);
-		}
-		if (pPointsDisplay) {
-			pPointsDisplay->AddPoints(0, 0, 0);
-		}
-	}
-	if (pTimeDisplay) {
-		pTimeDisplay->Update();
-	}
-	if (pDebugDisplay) {
-		pDebugDisplay->Update();
-	}
-	if (pItemBox) {
-		pItemBox->Update();
-	}
+	pLiveDisplay->SetLives(pPlayer->lives);
+	pGoldDisplay->SetGold(pPlayer->gold);
+	pPointsDisplay->AddPoints(0, 0, 0);
+	pTimeDisplay->Update();
+	pDebugDisplay->Update();
+	pItemBox->Update();
 }
 
 void cHudManager::Update()

@@ -32,9 +32,7 @@ cItemBox::~cItemBox()
 
 void cItemBox::SetItem(int item_type)
 {
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/itembox_set.ogg");
-	}
+	pAudio->PlaySound("data/sounds/itembox_set.ogg");
 	if (item_sprite->image) {
 		SDL_FreeSurface(item_sprite->image);
 	}
@@ -61,9 +59,7 @@ void cItemBox::Release()
 	if (item == 0 || counter != 0.0) {
 		return;
 	}
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/itembox_get.ogg");
-	}
+	pAudio->PlaySound("data/sounds/itembox_get.ogg");
 	counter = 255.0;
 	// It starts falling from where it was seen.
 	item_sprite->posx += CameraX;

@@ -172,7 +172,7 @@ void cBackground::Draw(SDL_Surface* target)
 	if (gradient_direction != 0) {
 		DrawColor(target);
 	}
-	if ((pPreferences && pPreferences->Background_images_disabled) || image_type != 1 || !image_1 || !target) {
+	if (pPreferences->Background_images_disabled || image_type != 1 || !image_1 || !target) {
 		return;
 	}
 

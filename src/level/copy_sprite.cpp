@@ -7,7 +7,7 @@
 
 cSprite* CopyTile(const cSprite* source, double x, double y)
 {
-	const std::string path = pImageManager ? pImageManager->GetPath(source->image) : std::string();
+	const std::string path = pImageManager->GetPath(source->image);
 	cSprite* copy = new cSprite(GetImage(path), x, y);
 	if (!source->massive && !source->halfmassive) {
 		copy->array = ARRAY_PASSIVE;

@@ -33,7 +33,7 @@ static const char* const DEFAULT_MUSIC = "data/music/land/land_1.ogg";
 
 static std::string LevelDir()
 {
-	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
+	return pPreferences->level_dir;
 }
 
 cLevel::cLevel()
@@ -92,17 +92,13 @@ bool cLevel::Load(std::string path)
 	if (engine_version < 0) {
 		engine_version = 0;
 	}
-	if (pHudManager) {
-		pHudManager->Load();
-	}
+	pHudManager->Load();
 	// Decoded here, once, so that no sound waits for its file while the
 	// level plays.
-	if (pAudio) {
-		pAudio->DecodeGameSounds();
-		// And its tune loaded and, when nothing plays, its decoder set up.
-		if (music_valid) {
-			pAudio->PrepareMusic(music);
-		}
+	pAudio->DecodeGameSounds();
+	// And its tune loaded and, when nothing plays, its decoder set up.
+	if (music_valid) {
+		pAudio->PrepareMusic(music);
 	}
 	// The view starts where a restart puts it, whatever screen came before
 	// (the map's camera lies far above a level's): the hero starts in it.
@@ -114,11 +110,9 @@ bool cLevel::Load(std::string path)
 	PrepareCollisionIndex();
 	// The time spent loading moves nothing.
 	Framerate.Reset();
-	if (pAudio) {
-		pAudio->FadeOutMusic(1000, false);
-		if (music_valid) {
-			pAudio->PlayMusic(music, -1, false, 1000);
-		}
+	pAudio->FadeOutMusic(1000, false);
+	if (music_valid) {
+		pAudio->PlayMusic(music, -1, false, 1000);
 	}
 	return true;
 }
@@ -277,9 +271,7 @@ bool cLevel::Save()
 		return false;
 	}
 
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/level_saved.ogg", -1, -1);
-	}
+	pAudio->PlaySound("data/sounds/level_saved.ogg", -1, -1);
 	ShowMessage("Level " + name + " saved", 80.0);
 	return true;
 }
@@ -377,7 +369,7 @@ static bool IsBoxOrPowerUp(int type)
 // Outside the editor, active objects far from the hero are left out.
 static bool IsNear(const cSprite* obj)
 {
-	if (EditorEnabled || !pPlayer) {
+	if (EditorEnabled) {
 		return true;
 	}
 	return std::fabs(obj->posx - pPlayer->posx) <= 2000.0 && std::fabs(obj->posy - pPlayer->posy) <= 2000.0;
@@ -567,16 +559,12 @@ void cLevel::Draw(int mode)
 	passes.NearBoxesAndPowerUps();
 	passes.JumpingPiranhas();
 	// The particle animations.
-	if (pAnimationManager) {
-		pAnimationManager->Update();
-	}
+	pAnimationManager->Update();
 	passes.Tiles(MassiveObjects);
 	passes.OtherEnemies();
 	passes.StopperAndExitMarkers();
 	// The heads-up display.
-	if (pHudManager) {
-		pHudManager->Update();
-	}
+	pHudManager->Update();
 
 	if (EditorEnabled) {
 		LevelEditorHooks.after_draw();

@@ -1,6 +1,7 @@
 #include "level/level_exit.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/audio.h"
 #include "core/collision.h"
@@ -37,8 +38,8 @@ void cLevelExit::Draw(SDL_Surface* target)
 // Up while standing in the exit.
 bool cLevelExit::BeamActivated() const
 {
-	const bool up = (pPreferences && KeyHeld(pPreferences->Key_up)) ||
-	                (pJoystick && pPreferences && pPreferences->Joy_jump >= 0 &&
+	const bool up = KeyHeld(pPreferences->Key_up) ||
+	                (pPreferences->Joy_jump >= 0 &&
 	                 pJoystick->GetButton(static_cast<unsigned int>(pPreferences->Joy_jump)));
 	return up && RectIntersect(&pPlayer->rect, &rect) && pPlayer->onground != GROUND_NONE;
 }
@@ -46,7 +47,7 @@ bool cLevelExit::BeamActivated() const
 // Down with the hero's feet exactly on the exit's top edge.
 bool cLevelExit::WarpActivated() const
 {
-	const bool down = (pPreferences && KeyHeld(pPreferences->Key_down)) || (pJoystick && pJoystick->held_down);
+	const bool down = KeyHeld(pPreferences->Key_down) || pJoystick->held_down;
 	return down && static_cast<int>(pPlayer->posy) + pPlayer->rect.h == static_cast<int>(posy) &&
 	       pPlayer->posx >= posx - pPlayer->rect.w &&
 	       static_cast<int>(pPlayer->posx) <= static_cast<int>(posx) + rect.w;
@@ -65,13 +66,9 @@ static void SinkIntoWarp()
 	while (t < frames) {
 		const double step = std::min(Framerate.SpeedFactor, frames - t);
 		pPlayer->Move(0.0, 2.0 * step, true, true);
-		if (pLevel) {
-			pLevel->Draw(LEVELDRAW_BACKGROUND);
-		}
+		pLevel->Draw(LEVELDRAW_BACKGROUND);
 		pPlayer->DrawImage(pPlayer->direction);
-		if (pLevel) {
-			pLevel->Draw(LEVELDRAW_OBJECTS);
-		}
+		pLevel->Draw(LEVELDRAW_OBJECTS);
 		if (Screen) {
 			SDL_Flip(Screen);
 		}
@@ -83,22 +80,19 @@ static void SinkIntoWarp()
 void cLevelExit::Update()
 {
 	bool activated = false;
-	if (pPlayer) {
-		if (exit_type == LEVELEXIT_BEAM) {
-			activated = BeamActivated();
-		} else if (exit_type == LEVELEXIT_WARP) {
-			activated = WarpActivated();
-		}
+	assert(pPlayer);
+	if (exit_type == LEVELEXIT_BEAM) {
+		activated = BeamActivated();
+	} else if (exit_type == LEVELEXIT_WARP) {
+		activated = WarpActivated();
 	}
 	if (!activated) {
 		Draw(Screen);
 		return;
 	}
 
-	if (pAudio) {
-		pAudio->FadeOutMusic(500, false);
-		pAudio->PlaySound("data/music/game/victory_3.ogg", -1, -1);
-	}
+	pAudio->FadeOutMusic(500, false);
+	pAudio->PlaySound("data/music/game/victory_3.ogg", -1, -1);
 	if (exit_type == LEVELEXIT_WARP) {
 		SinkIntoWarp();
 	}
@@ -107,7 +101,7 @@ void cLevelExit::Update()
 	const std::string target = destination;
 	if (target.empty()) {
 		pPlayer->FinishLevel();
-	} else if (pLevel) {
+	} else {
 		pLevel->LoadDestination(target);
 	}
 }

@@ -1,4 +1,5 @@
 // The level file: the reader's commands and the writer's layout.
+#include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -267,11 +268,9 @@ struct cLevel::LineReader : public cKindLine {
 	{
 		const double x = X(1);
 		const double y = Y(2);
-		if (pPlayer) {
-			pPlayer->SetPos(x, y);
-			pPlayer->start_posx = x;
-			pPlayer->start_posy = y;
-		}
+		pPlayer->SetPos(x, y);
+		pPlayer->start_posx = x;
+		pPlayer->start_posy = y;
 		return 1;
 	}
 
@@ -558,9 +557,8 @@ static void WriteSettings(const cLevel& level, std::string& out)
 		AddLine(out, FormatLine("Background_image_type %d\n", background->image_type));
 		AddLine(out, FormatLine("Background_image_1 %s\n\n", background->image_1_name.c_str()));
 	}
-	if (pPlayer) {
-		AddLine(out, FormatLine("Player %d %d\n\n", StartX(pPlayer), StartY(pPlayer)));
-	}
+	assert(pPlayer);
+	AddLine(out, FormatLine("Player %d %d\n\n", StartX(pPlayer), StartY(pPlayer)));
 }
 
 // Every object of a tile array as a tile of that sort.

@@ -41,7 +41,7 @@ std::string FormatLine(const char* format, ...)
 
 std::string TileImageName(const cSprite* sprite)
 {
-	std::string name = pImageManager ? pImageManager->GetPath(sprite->start_image) : std::string();
+	std::string name = pImageManager->GetPath(sprite->start_image);
 	if (name.compare(0, 12, "data/pixmaps") == 0) {
 		name = name.size() > 13 ? name.substr(13) : std::string();
 	}

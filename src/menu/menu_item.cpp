@@ -127,7 +127,7 @@ void cMenuList::SetActive(int index)
 void cMenuList::UpdateMouseHover()
 {
 	for (size_t i = 0; i < items.size(); ++i) {
-		if (items[i] && pMouseCursor && pMouseCursor->IsMouseInRect(&items[i]->rect)) {
+		if (items[i] && pMouseCursor->IsMouseInRect(&items[i]->rect)) {
 			SetActive(static_cast<int>(i));
 		}
 	}

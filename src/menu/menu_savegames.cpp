@@ -58,7 +58,7 @@ void FillRect(int x, int y, int w, int h, Uint32 color)
 void cMenuScreens::UpdateSlotTexts()
 {
 	for (int n = 1; n <= SLOTS; ++n) {
-		std::string line = pSavegame ? pSavegame->GetDescription(n, false) : std::to_string(n) + ". Free Save";
+		std::string line = pSavegame->GetDescription(n, false);
 		std::string detail;
 		const size_t mark = line.find(DETAIL_MARK);
 		if (mark != std::string::npos) {
@@ -164,32 +164,26 @@ int cMenuScreens::ChosenSlot(cMenuList* list)
 void cMenuScreens::LoadItemActivated(cMenuList* list)
 {
 	const int slot = ChosenSlot(list);
-	if (slot == 0 || !pSavegame || !pSavegame->IsValid(slot)) {
+	if (slot == 0 || !pSavegame->IsValid(slot)) {
 		return;
 	}
-	if (pAudio) {
-		pAudio->PauseMusic();
-		pAudio->PlaySound("data/sounds/savegame_load.ogg", -1, -1);
-	}
-	if (pLevel) {
-		pLevel->LoadGame(slot);
-	}
+	pAudio->PauseMusic();
+	pAudio->PlaySound("data/sounds/savegame_load.ogg", -1, -1);
+	pLevel->LoadGame(slot);
 	leave = MENU_LEAVE_ALL;
 }
 
 void cMenuScreens::SaveItemActivated(cMenuList* list)
 {
 	const int slot = ChosenSlot(list);
-	if (slot == 0 || !pLevel || !pPlayer) {
+	if (slot == 0) {
 		return;
 	}
 	const bool in_level = pLevel->IsLoaded();
-	if (!in_level && (!pOverworld || pOverworld->current_waypoint < 0)) {
+	if (!in_level && pOverworld->current_waypoint < 0) {
 		return;
 	}
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/beep_1.ogg", -1, -1);
-	}
+	pAudio->PlaySound("data/sounds/beep_1.ogg", -1, -1);
 	const std::string description = GetSaveDescription(slot);
 	Framerate.Reset();
 	if (description == "Not enough Points") {
@@ -199,13 +193,11 @@ void cMenuScreens::SaveItemActivated(cMenuList* list)
 	if (description.empty()) {
 		return;
 	}
-	if (pAudio) {
-		pAudio->PlaySound("data/sounds/savegame_save.ogg", -1, -1);
-	}
+	pAudio->PlaySound("data/sounds/savegame_save.ogg", -1, -1);
 	// The savegame keeps the points from before the cost; a save on the map
 	// is free, and a save that failed costs nothing.
 	const int points = pPlayer->points;
-	if (pLevel->SaveGame(slot, description) && in_level && pPointsDisplay) {
+	if (pLevel->SaveGame(slot, description) && in_level) {
 		pPointsDisplay->SetPoints(points - SAVE_COST);
 	}
 	leave = MENU_LEAVE_ALL;
@@ -218,7 +210,7 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 	}
 	const int w = RealScreenWidth();
 	const int h = RealScreenHeight();
-	if (pLevel && pLevel->IsLoaded() && pPlayer && pPlayer->points < SAVE_COST) {
+	if (pLevel->IsLoaded() && pPlayer->points < SAVE_COST) {
 		SDL_Surface* text =
 			RenderMenuText(Font, "Not enough Points [ 3000 needed ]", ColorMenuActiveText, ColorBlack);
 		const int tw = text ? text->w : 0;
@@ -237,9 +229,7 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 		if (Screen) {
 			SDL_Flip(Screen);
 		}
-		if (pJoystick) {
-			pJoystick->ClearEvents();
-		}
+		pJoystick->ClearEvents();
 		// Any key, mouse button or pad button goes on.
 		SDL_Event event;
 		for (;;) {
@@ -262,7 +252,7 @@ std::string cMenuScreens::GetSaveDescription(int slot)
 		return "Not enough Points";
 	}
 
-	const bool used = pSavegame && pSavegame->IsValid(slot);
+	const bool used = pSavegame->IsValid(slot);
 	const std::string initial = used ? pSavegame->GetDescription(slot, true) : " No Description ";
 	const int y = ImageH(title_quit) + h / 2;
 	FillRect(MENU_MARGIN, y - 20, w - 2 * MENU_MARGIN, 80, ColorBlueMapped);

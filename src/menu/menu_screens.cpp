@@ -115,8 +115,8 @@ cMenuScreens::cMenuScreens() : leave(MENU_LEAVE_NONE), item_activated(false), cu
 	}
 	video_w = LayoutScreenWidth();
 	video_h = LayoutScreenHeight();
-	video_bpp = pPreferences ? pPreferences->Bpp : 16;
-	video_fullscreen = pPreferences ? pPreferences->Fullscreen : true;
+	video_bpp = pPreferences->Bpp;
+	video_fullscreen = pPreferences->Fullscreen;
 	LoadImagesAndTexts();
 }
 
@@ -209,11 +209,11 @@ void cMenuScreens::LoadImagesAndTexts()
 		SetText(p.color, Font, p.text, active);
 		SetText(p.grey, Font, p.text, p.grey_color);
 	}
-	const int keys[] = {pPreferences ? pPreferences->Key_up : SDLK_UP,
-	                    pPreferences ? pPreferences->Key_down : SDLK_DOWN,
-	                    pPreferences ? pPreferences->Key_left : SDLK_LEFT,
-	                    pPreferences ? pPreferences->Key_right : SDLK_RIGHT,
-	                    pPreferences ? pPreferences->Key_shoot : SDLK_SPACE};
+	const int keys[] = {pPreferences->Key_up,
+	                    pPreferences->Key_down,
+	                    pPreferences->Key_left,
+	                    pPreferences->Key_right,
+	                    pPreferences->Key_shoot};
 	cSprite* names[] = {key_jump, key_duck, key_left, key_right, key_shoot};
 	for (int i = 0; i < 5; ++i) {
 		SetText(names[i], Font, KeyName(keys[i]), ColorBlack);
@@ -268,9 +268,7 @@ cMenu_Item* cMenuScreens::CreateTextItem(const cSprite* color, const cSprite* gr
 void cMenuScreens::HandleEvents(cMenuList* list)
 {
 	KeyState = SDL_GetKeyState(nullptr);
-	if (pMouseCursor) {
-		pMouseCursor->UpdatePosition();
-	}
+	pMouseCursor->UpdatePosition();
 	const int count = list ? static_cast<int>(list->items.size()) : 0;
 	while (PollEvent(&InputEvent, STANDIN_MENU)) {
 		if (InputEvent.type == SDL_QUIT) {
@@ -299,21 +297,19 @@ void cMenuScreens::HandleEvents(cMenuList* list)
 			}
 		} else if (JoyButtonPressed(JOYBUTTON_START)) {
 			item_activated = true;
-		} else if (InputEvent.type == SDL_MOUSEBUTTONUP && list && list->GetActiveItem() && pMouseCursor &&
+		} else if (InputEvent.type == SDL_MOUSEBUTTONUP && list && list->GetActiveItem() &&
 		           pMouseCursor->IsMouseInRect(&list->GetActiveItem()->rect)) {
 			item_activated = true;
 		} else if ((InputEvent.type == SDL_KEYDOWN || InputEvent.type == SDL_KEYUP) &&
 		           InputEvent.key.keysym.sym == SDLK_l) {
 			KeyHooks.key_down(SDLK_l);
-			if (pLevel && pLevel->IsLoaded() && count > 0) {
+			if (pLevel->IsLoaded() && count > 0) {
 				list->SetActive(0);
 				item_activated = true;
 			}
 		}
 	}
-	if (pAudio) {
-		pAudio->StartPendingMusic();
-	}
+	pAudio->StartPendingMusic();
 }
 
 // --- Common drawing and the sub-screen frame -----------------------------------
@@ -327,9 +323,7 @@ void cMenuScreens::DrawScreen(cMenuList* list, const std::vector<cSprite*>& extr
 	for (cSprite* sprite : extras) {
 		DrawMenuSprite(sprite);
 	}
-	if (pMouseCursor) {
-		pMouseCursor->Update();
-	}
+	pMouseCursor->Update();
 	Flip();
 }
 
@@ -393,7 +387,7 @@ void cMenuScreens::ShowMain()
 		return;
 	}
 	GameMode = MODE_MENU;
-	if (pAudio && pLevel && !pLevel->music_valid) {
+	if (!pLevel->music_valid) {
 		pAudio->FadeOutMusic(1500, false);
 		pAudio->PlayMusic(kMainMenuMusic, -1, false, 1500);
 	}
@@ -429,13 +423,11 @@ void cMenuScreens::ShowMain()
 		Framerate.Update();
 	}
 
-	if (leave == MENU_LEAVE_ESCAPE && pPlayer && pPlayer->points == 0 && !EditorEnabled) {
+	if (leave == MENU_LEAVE_ESCAPE && pPlayer->points == 0 && !EditorEnabled) {
 		Quit = true;
 	}
-	if (pLevel && pLevel->IsLoaded()) {
-		if (pPlayer) {
-			pPlayer->UpdateCamera(true);
-		}
+	if (pLevel->IsLoaded()) {
+		pPlayer->UpdateCamera(true);
 		GameMode = MODE_LEVEL;
 	}
 	current_list = outer;
@@ -527,9 +519,7 @@ void cMenuScreens::OptionsItemActivated(cMenuList* list)
 		ShowVideo();
 		break;
 	case 3:
-		if (pPreferences) {
-			pPreferences->Save();
-		}
+		pPreferences->Save();
 		leave = MENU_LEAVE_BACK;
 		break;
 	default:
@@ -576,7 +566,7 @@ void cMenuScreens::ShowControls()
 void cMenuScreens::DrawControls(cMenuList* list)
 {
 	std::vector<cSprite*> extras = {title_controls, key_jump, key_duck, key_left, key_right, key_shoot};
-	if (pPreferences && pPreferences->Joy_enabled) {
+	if (pPreferences->Joy_enabled) {
 		extras.push_back(icon_gamepad);
 		extras.push_back(text_enabled);
 	} else {
@@ -596,9 +586,7 @@ void cMenuScreens::ControlsItemActivated(cMenuList* list)
 		// A longer key name may need its row placed again.
 		LayOutSubScreen(list, title_controls, ControlsRows(list));
 	} else if (list->active == 5) {
-		if (pPreferences) {
-			pPreferences->ChooseJoystick(!pPreferences->Joy_enabled);
-		}
+		pPreferences->ChooseJoystick(!pPreferences->Joy_enabled);
 	} else if (list->active == 6) {
 		leave = MENU_LEAVE_BACK;
 	}
@@ -606,7 +594,7 @@ void cMenuScreens::ControlsItemActivated(cMenuList* list)
 
 void cMenuScreens::CaptureKey(int index)
 {
-	if (index < 0 || index > 4 || !pPreferences) {
+	if (index < 0 || index > 4) {
 		return;
 	}
 	int* keys[] = {&pPreferences->Key_up, &pPreferences->Key_down, &pPreferences->Key_left, &pPreferences->Key_right,
@@ -698,8 +686,8 @@ void cMenuScreens::ShowAudio()
 void cMenuScreens::DrawAudio(cMenuList* list)
 {
 	std::vector<cSprite*> extras = {title_audio};
-	const bool music = pAudio && pAudio->music_enabled;
-	const bool sounds = pAudio && pAudio->sound_enabled;
+	const bool music = pAudio->music_enabled;
+	const bool sounds = pAudio->sound_enabled;
 	if (music) {
 		extras.push_back(music_on);
 		extras.push_back(icon_music);
@@ -723,16 +711,11 @@ void cMenuScreens::AudioItemActivated(cMenuList* list)
 	item_activated = false;
 	switch (list->active) {
 	case 0:
-		if (pAudio) {
-			// Switched on in a level with its own music, that music comes back.
-			const bool level_music = pLevel && pLevel->IsLoaded() && pLevel->music_valid;
-			pAudio->ToggleMusic(level_music ? pLevel->music : std::string());
-		}
+		// Switched on in a level with its own music, that music comes back.
+		pAudio->ToggleMusic(pLevel->IsLoaded() && pLevel->music_valid ? pLevel->music : std::string());
 		break;
 	case 1:
-		if (pAudio) {
-			pAudio->ToggleSounds();
-		}
+		pAudio->ToggleSounds();
 		break;
 	case 2:
 		leave = MENU_LEAVE_BACK;
@@ -761,12 +744,10 @@ void cMenuScreens::ShowVideo()
 	list->Add(CreateTextItem(text_apply, text_apply_grey, w / 3, y0 + 210));
 	AddBack(list);
 
-	if (pPreferences) {
-		video_w = pPreferences->Screen_W;
-		video_h = pPreferences->Screen_H;
-		video_bpp = pPreferences->Bpp;
-		video_fullscreen = pPreferences->Fullscreen;
-	}
+	video_w = pPreferences->Screen_W;
+	video_h = pPreferences->Screen_H;
+	video_bpp = pPreferences->Bpp;
+	video_fullscreen = pPreferences->Fullscreen;
 	UpdateVideoTexts();
 	LayOutSubScreen(list, title_video, VideoRows(list));
 	cMenuList* outer = current_list;
@@ -818,12 +799,10 @@ void cMenuScreens::VideoItemActivated(cMenuList* list)
 		video_fullscreen = !video_fullscreen;
 		break;
 	case 3:
-		if (pPreferences) {
-			pPreferences->Bpp = static_cast<Uint8>(video_bpp);
-			pPreferences->Screen_W = static_cast<Uint16>(video_w);
-			pPreferences->Screen_H = static_cast<Uint16>(video_h);
-			pPreferences->Fullscreen = video_fullscreen;
-		}
+		pPreferences->Bpp = static_cast<Uint8>(video_bpp);
+		pPreferences->Screen_W = static_cast<Uint16>(video_w);
+		pPreferences->Screen_H = static_cast<Uint16>(video_h);
+		pPreferences->Fullscreen = video_fullscreen;
 		// The next start takes the new mode; the exit handler writes the file.
 		exit(1);
 	case 4:

@@ -21,9 +21,7 @@ static const double BUMP_DISTANCE = 10.0;
 
 static void Play(const char* sound)
 {
-	if (pAudio) {
-		pAudio->PlaySound(sound);
-	}
+	pAudio->PlaySound(sound);
 }
 
 // What a bumped box hits in the given rectangle: an enemy is killed (the
@@ -202,16 +200,10 @@ void cGoldBox::Update()
 		} else {
 			// Counted only while it is still above the box.
 			if (gold_piece->posy < posy - 12.0) {
-				if (pAnimationManager) {
-					pAnimationManager->Add(gold_piece->posx, gold_piece->posy, 1.0, ANIMATION_LIGHT);
-				}
-				if (pPointsDisplay) {
-					pPointsDisplay->AddPoints(50, static_cast<int>(gold_piece->posx) + gold_piece->rect.w / 3,
-					                          static_cast<int>(gold_piece->posy) - 5);
-				}
-				if (pGoldDisplay) {
-					pGoldDisplay->AddGold(1);
-				}
+				pAnimationManager->Add(gold_piece->posx, gold_piece->posy, 1.0, ANIMATION_LIGHT);
+				pPointsDisplay->AddPoints(50, static_cast<int>(gold_piece->posx) + gold_piece->rect.w / 3,
+				                          static_cast<int>(gold_piece->posy) - 5);
+				pGoldDisplay->AddGold(1);
 			}
 			gold_piece->posy = posy;
 			gold_piece->visible = false;
@@ -267,8 +259,8 @@ bool cBonusBox::Release()
 	if (type == TYPE_BONUSBOX_AUTO) {
 		// A red mushroom when it would make the hero grow or fill his empty
 		// item box, else the fire plant.
-		const int power = pPlayer ? pPlayer->pobbin_type : POBBIN_SMALL;
-		const int stored = pItemBox ? pItemBox->item : 0;
+		const int power = pPlayer->pobbin_type;
+		const int stored = pItemBox->item;
 		if (power == POBBIN_SMALL || (power == POBBIN_FIRE && stored == 0)) {
 			item = new cMushroom(start_posx, start_posy, TYPE_MUSHROOM_RED);
 		} else {
@@ -404,7 +396,7 @@ void cSpinBox::Update()
 			SetImage(frames[0]);
 			if (spin_counter > SPIN_MIN_FRAMES) {
 				spin_counter = 0.0;
-				if (!pPlayer || !RectIntersect(&pPlayer->rect, &rect)) {
+				if (!RectIntersect(&pPlayer->rect, &rect)) {
 					spinning = false;
 					massive = true;
 				}

@@ -1,5 +1,6 @@
 #include "objects/cloud.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "platform/framerate.h"
@@ -66,18 +67,17 @@ void cCloud::Update()
 	Move(velx, vely, false, true);
 
 	// A hero standing exactly on top rides along, unless something blocks him.
-	if (pPlayer) {
-		cPlayer* p = pPlayer;
-		const int top = static_cast<int>(posy);
-		const int left = static_cast<int>(posx);
-		if (p->posx >= left - p->rect.w && static_cast<int>(p->posx) <= left + rect.w &&
-		    static_cast<int>(p->posy) + p->rect.h == top) {
-			const double sf = Framerate.SpeedFactor;
-			const double x = p->posx + velx * sf;
-			const double y = p->posy + vely * sf;
-			if (p->CollideCheck(static_cast<int>(x), static_cast<int>(y), 0, 0, false)) {
-				p->SetPos(x, y);
-			}
+	assert(pPlayer);
+	cPlayer* p = pPlayer;
+	const int top = static_cast<int>(posy);
+	const int left = static_cast<int>(posx);
+	if (p->posx >= left - p->rect.w && static_cast<int>(p->posx) <= left + rect.w &&
+	    static_cast<int>(p->posy) + p->rect.h == top) {
+		const double sf = Framerate.SpeedFactor;
+		const double x = p->posx + velx * sf;
+		const double y = p->posy + vely * sf;
+		if (p->CollideCheck(static_cast<int>(x), static_cast<int>(y), 0, 0, false)) {
+			p->SetPos(x, y);
 		}
 	}
 	Draw(Screen);

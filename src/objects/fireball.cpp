@@ -33,9 +33,7 @@ cFireball::~cFireball()
 // An enemy hit by a fireball vanishes at once and leaves a gold piece.
 static void BurnEnemy(cFireball* fireball, cSprite* enemy)
 {
-	if (pPointsDisplay) {
-		pPointsDisplay->AddPoints(30, static_cast<int>(fireball->posx), static_cast<int>(fireball->posy));
-	}
+	pPointsDisplay->AddPoints(30, static_cast<int>(fireball->posx), static_cast<int>(fireball->posy));
 	const bool free = enemy->CollideCheck(static_cast<int>(enemy->posx), static_cast<int>(enemy->posy), enemy->rect.w,
 	                                      enemy->rect.h, false) != 0;
 	cGoldPiece* gold = free ? new cGoldPiece(enemy->posx, enemy->posy)
@@ -84,9 +82,7 @@ void cFireball::Update()
 			}
 			if (enemy->type == TYPE_DARTLE) {
 				// Fireballs do not harm the bullet.
-				if (pAudio) {
-					pAudio->PlaySound("data/sounds/tock.ogg", -1, -1);
-				}
+				pAudio->PlaySound("data/sounds/tock.ogg", -1, -1);
 			} else {
 				BurnEnemy(this, enemy);
 			}
@@ -114,8 +110,8 @@ void cFireball::Update()
 		}
 	}
 
-	if (pPlayer && (posx > pPlayer->posx + 2000.0 || posx < pPlayer->posx - 2000.0 ||
-	                posy > pPlayer->posy + 2000.0 || posy < pPlayer->posy - 2000.0)) {
+	if (posx > pPlayer->posx + 2000.0 || posx < pPlayer->posx - 2000.0 ||
+	    posy > pPlayer->posy + 2000.0 || posy < pPlayer->posy - 2000.0) {
 		dead = true;
 	}
 
@@ -137,9 +133,7 @@ void cPlayer::ThrowFireball(int mode)
 		} else {
 			fireballs.push_back(new cFireball(posx + 8.0, posy + 45.0, -17.0, 0.0));
 		}
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/fireball_1.ogg", 2, -1);
-		}
+		pAudio->PlaySound("data/sounds/fireball_1.ogg", 2, -1);
 	} else if (mode == 1) {
 		if (fireballs.size() > 9) {
 			return;
@@ -154,12 +148,8 @@ void cPlayer::ThrowFireball(int mode)
 			fireball->Move(fireball->velx * 6.0, fireball->vely + 6.0, true, false);
 			fireballs.push_back(fireball);
 		}
-		if (pAnimationManager) {
-			pAnimationManager->Add(new cAnimation_2(posx + rect.w / 2, posy + rect.h / 3, 0.3, 10));
-		}
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/fireball_2.ogg", 2, -1);
-		}
+		pAnimationManager->Add(new cAnimation_2(posx + rect.w / 2, posy + rect.h / 3, 0.3, 10));
+		pAudio->PlaySound("data/sounds/fireball_2.ogg", 2, -1);
 	}
 }
 

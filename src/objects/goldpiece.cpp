@@ -46,20 +46,12 @@ void cGoldPiece::Update()
 		return;
 	}
 
-	if (pPlayer && RectIntersect(&rect, &pPlayer->rect)) {
+	if (RectIntersect(&rect, &pPlayer->rect)) {
 		visible = false;
-		if (pPointsDisplay) {
-			pPointsDisplay->AddPoints(5, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + 2);
-		}
-		if (pAnimationManager) {
-			pAnimationManager->Add(posx + rect.w / 3, posy + 5.0, 1.0, ANIMATION_LIGHT);
-		}
-		if (pGoldDisplay) {
-			pGoldDisplay->AddGold(1);
-		}
-		if (pAudio) {
-			pAudio->PlaySound("data/sounds/goldpiece.ogg", 1, -1);
-		}
+		pPointsDisplay->AddPoints(5, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + 2);
+		pAnimationManager->Add(posx + rect.w / 3, posy + 5.0, 1.0, ANIMATION_LIGHT);
+		pGoldDisplay->AddGold(1);
+		pAudio->PlaySound("data/sounds/goldpiece.ogg", 1, -1);
 		return;
 	}
 

@@ -280,10 +280,8 @@ void cPlayer::UpdateFireballs()
 	for (size_t i = 0; i < fireballs.size();) {
 		cFireball* ball = fireballs[i];
 		if (ball->dead) {
-			if (pAnimationManager) {
-				pAnimationManager->Add(ball->posx + ball->rect.w / 2, ball->posy + ball->rect.h / 2, 1.0,
-				                       ANIMATION_FIRE);
-			}
+			pAnimationManager->Add(ball->posx + ball->rect.w / 2, ball->posy + ball->rect.h / 2, 1.0,
+			                       ANIMATION_FIRE);
 			delete ball;
 			fireballs.erase(fireballs.begin() + static_cast<long>(i));
 			continue;
@@ -558,7 +556,5 @@ void cPlayer::ResetToStart()
 	CameraY = 0.0;
 	blink_counter = 0.0;
 	invincible = 0.0;
-	if (pItemBox) {
-		pItemBox->ResetItem();
-	}
+	pItemBox->ResetItem();
 }

@@ -18,15 +18,15 @@ inline double SF()
 	return Framerate.SpeedFactor;
 }
 
-inline bool LeftKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_left); }
-inline bool RightKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_right); }
-inline bool UpKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_up); }
-inline bool DownKeyHeld() { return pPreferences && KeyHeld(pPreferences->Key_down); }
+inline bool LeftKeyHeld() { return KeyHeld(pPreferences->Key_left); }
+inline bool RightKeyHeld() { return KeyHeld(pPreferences->Key_right); }
+inline bool UpKeyHeld() { return KeyHeld(pPreferences->Key_up); }
+inline bool DownKeyHeld() { return KeyHeld(pPreferences->Key_down); }
 
 // Left or right on the keyboard or the pad.
 inline bool DirectionHeld()
 {
-	return LeftKeyHeld() || RightKeyHeld() || (pJoystick && (pJoystick->held_left || pJoystick->held_right));
+	return LeftKeyHeld() || RightKeyHeld() || pJoystick->held_left || pJoystick->held_right;
 }
 
 // The jump key on the keyboard, the pad's up or its jump button.
@@ -35,15 +35,12 @@ inline bool JumpKeyHeld()
 	if (UpKeyHeld()) {
 		return true;
 	}
-	return pJoystick && (pJoystick->held_up ||
-	                     (pPreferences && pJoystick->GetButton(static_cast<unsigned int>(pPreferences->Joy_jump))));
+	return pJoystick->held_up || pJoystick->GetButton(static_cast<unsigned int>(pPreferences->Joy_jump));
 }
 
 inline void PlayerSound(const char* file, int channel)
 {
-	if (pAudio) {
-		pAudio->PlaySound(file, channel, -1);
-	}
+	pAudio->PlaySound(file, channel, -1);
 }
 
 }  // namespace player_detail

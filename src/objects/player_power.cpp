@@ -21,18 +21,14 @@ namespace {
 
 void StoreItem(int item_type)
 {
-	if (pItemBox) {
-		pItemBox->SetItem(item_type);
-	}
+	pItemBox->SetItem(item_type);
 }
 
 // Shown at once: the death sequence draws its own frames.
 void ShowDeathMessage(const char* text)
 {
 	ShowMessage(text, 32.0);
-	if (pDebugDisplay) {
-		pDebugDisplay->Update();
-	}
+	pDebugDisplay->Update();
 }
 
 void Flip()
@@ -91,11 +87,9 @@ void cPlayer::GetItem(int item_type, bool force)
 		}
 		if (!grow && !(pobbin_type == POBBIN_BIG || force)) {
 			// Small without room above, fire without force, dead.
-			if (pItemBox && pItemBox->item == TYPE_FIREPLANT) {
+			if (pItemBox->item == TYPE_FIREPLANT) {
 				ThrowFireball(1);
-				if (pPointsDisplay) {
-					pPointsDisplay->AddPoints(1000, x + rect.w / 2, y + 2);
-				}
+				pPointsDisplay->AddPoints(1000, x + rect.w / 2, y + 2);
 			} else {
 				StoreItem(TYPE_FIREPLANT);
 			}
@@ -125,9 +119,7 @@ void cPlayer::GetItem(int item_type, bool force)
 
 	if (item_type == TYPE_MUSHROOM_GREEN || item_type == TYPE_MOON) {
 		PlayerSound("data/sounds/live_up.ogg", 3);
-		if (pLiveDisplay) {
-			pLiveDisplay->AddLives(item_type == TYPE_MOON ? 3 : 1);
-		}
+		pLiveDisplay->AddLives(item_type == TYPE_MOON ? 3 : 1);
 	}
 }
 
@@ -180,9 +172,7 @@ void cPlayer::DownGrade()
 			PlayerSound("data/sounds/powerdown.ogg", 3);
 			blink_counter = 0.0;
 			invincible = 80.0;
-			if (pItemBox) {
-				pItemBox->Release();
-			}
+			pItemBox->Release();
 			return;
 		}
 	}
@@ -199,16 +189,12 @@ void cPlayer::DrawDeathPicture(int slot)
 void cPlayer::Die()
 {
 	pobbin_type = POBBIN_DEAD;
-	if (pAudio) {
-		pAudio->FadeOutMusic(1700, false);
-	}
+	pAudio->FadeOutMusic(1700, false);
 	std::string sound = std::string("data/sounds") + "/dead_.ogg";
 	sound.insert(sound.size() - 4, std::to_string(rand() % 2));
 	PlayerSound(sound.c_str(), 1);
 	ClearFireballs();
-	if (pLiveDisplay) {
-		pLiveDisplay->AddLives(-1);
-	}
+	pLiveDisplay->AddLives(-1);
 	ShowDeathMessage("You Died!");
 
 	// A moment of the dead hero, then he rises about 91 pixels ...
@@ -254,9 +240,7 @@ void cPlayer::Die()
 	if (SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0) {
 		Quit = true;
 	}
-	if (pJoystick) {
-		pJoystick->ClearEvents();
-	}
+	pJoystick->ClearEvents();
 	pobbin_type = POBBIN_SMALL;
 }
 
@@ -268,17 +252,13 @@ void cPlayer::ResetGame()
 
 	// Written directly: the HUD texts are not refreshed here.
 	lives = 3;
-	if (pTimeDisplay) {
-		pTimeDisplay->counter = 0.0;
-	}
+	pTimeDisplay->counter = 0.0;
 	pobbin_type = POBBIN_SMALL;
 	gold = 0;
 	points = 0;
 	LoadImages(false);
 
-	if (pItemBox) {
-		pItemBox->Clear();
-	}
+	pItemBox->Clear();
 	// The main menu runs inside this call.
 	PlayerHooks.restart_game();
 }

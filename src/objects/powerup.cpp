@@ -29,18 +29,14 @@ void cPowerUp::BoxCollision(int, SDL_Rect*) {}
 
 bool cPowerUp::TouchesPlayer() const
 {
-	return pPlayer && RectIntersect(&rect, &pPlayer->rect);
+	return RectIntersect(&rect, &pPlayer->rect);
 }
 
 void cPowerUp::Collect(int points, int points_dy)
 {
 	visible = false;
-	if (pPlayer) {
-		pPlayer->GetItem(type, false);
-	}
-	if (pPointsDisplay) {
-		pPointsDisplay->AddPoints(points, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + points_dy);
-	}
+	pPlayer->GetItem(type, false);
+	pPointsDisplay->AddPoints(points, static_cast<int>(posx) + rect.w / 2, static_cast<int>(posy) + points_dy);
 }
 
 cMushroom::cMushroom(double x, double y, int new_type) : cPowerUp(x, y)

@@ -230,7 +230,7 @@ std::string cWaypoint::GetLevelName(bool with_dir, bool with_end) const
 	if (with_dir) {
 		// Inside the level directory by its path: a name that merely holds
 		// the directory's name somewhere is a name in it like any other.
-		const std::string dir = pPreferences ? pPreferences->level_dir : std::string("data/levels");
+		const std::string dir = pPreferences->level_dir;
 		if (name.compare(0, dir.size() + 1, dir + "/") != 0) {
 			name = dir + "/" + name;
 		}
@@ -405,9 +405,7 @@ bool cOverworld::Load(int world_number)
 	}
 	cWorld_Pobbin::PreloadImages();
 	hero->LoadImages();
-	if (pHudManager) {
-		pHudManager->Load();
-	}
+	pHudManager->Load();
 	// The map's first frame draws its pictures without encoding them.
 	PrepareCachedImages();
 	return true;

@@ -96,16 +96,12 @@ void cOverworld::Enter()
 	GameMode = MODE_OVERWORLD;
 	EditorEnabled = 0;
 	hero->LoadImages();
-	if (pAudio) {
-		pAudio->FadeOutMusic(1000, false);
-		pAudio->PlayMusic("data/music/overworld/land_1.ogg", -1, false, 1500);
-	}
+	pAudio->FadeOutMusic(1000, false);
+	pAudio->PlayMusic("data/music/overworld/land_1.ogg", -1, false, 1500);
 	if (sprites.empty() && !layer) {
 		Load(0);
 	} else {
-		if (pHudManager) {
-			pHudManager->Load();
-		}
+		pHudManager->Load();
 		// What a level drew since may have been prepared for another surface.
 		PrepareCachedImages();
 	}
@@ -122,12 +118,8 @@ void cOverworld::Enter()
 		}
 		GameMode = MODE_LEVEL;
 		Framerate.Reset();
-		if (pHudManager) {
-			pHudManager->Refresh();
-		}
-		if (pJoystick) {
-			pJoystick->ClearEvents();
-		}
+		pHudManager->Refresh();
+		pJoystick->ClearEvents();
 		return;
 	}
 }
@@ -140,9 +132,7 @@ int cOverworld::Frame()
 	}
 
 	KeyState = SDL_GetKeyState(nullptr);
-	if (pAudio) {
-		pAudio->StartPendingMusic();
-	}
+	pAudio->StartPendingMusic();
 	// A pass that leaves the map moves nothing on it: the camera it would
 	// place is the map's, and the level just loaded has placed its own.
 	if (leave != OVERWORLD_STAY) {
@@ -177,9 +167,7 @@ void cOverworld::HandleEvent(int& leave)
 {
 	const SDL_Event& event = InputEvent;
 	if (event.type == SDL_QUIT) {
-		if (pLevel) {
-			pLevel->Unload();
-		}
+		pLevel->Unload();
 		leave = OVERWORLD_LEAVE;
 		Quit = true;
 		return;
@@ -190,7 +178,7 @@ void cOverworld::HandleEvent(int& leave)
 	}
 	if (JoyButtonPressed(JOYBUTTON_START)) {
 		const cWaypoint* current = CurrentWaypoint();
-		if (current && hero->direction == DIR_UNDEFINED && pLevel) {
+		if (current && hero->direction == DIR_UNDEFINED) {
 			// What the map said is not carried into the level.
 			ClearMessage();
 			pLevel->LoadDestination(current->GetLevelName(true, true));
@@ -220,7 +208,7 @@ void cOverworld::HandleEvent(int& leave)
 				puts(debug_layer ? "Overworld : Debug Layer Activated" : "Overworld : Debug Layer Deactivated");
 			} else {
 				KeyHooks.key_down(SDLK_l);
-				if (pLevel && pLevel->IsLoaded()) {
+				if (pLevel->IsLoaded()) {
 					leave = OVERWORLD_LEAVE;
 				}
 			}
@@ -403,16 +391,16 @@ void cOverworld::UpdateCamera()
 {
 	const double step = 10.0 * Framerate.SpeedFactor;
 	if (free_camera) {
-		const bool pad = pPreferences && pPreferences->Joy_enabled && pJoystick;
+		const bool pad = pPreferences->Joy_enabled;
 		const cPreferences* p = pPreferences;
-		if (p && (KeyHeld(p->Key_right) || (pad && pJoystick->held_right))) {
+		if (KeyHeld(p->Key_right) || (pad && pJoystick->held_right)) {
 			CameraX += step;
-		} else if (p && (KeyHeld(p->Key_left) || (pad && pJoystick->held_left))) {
+		} else if (KeyHeld(p->Key_left) || (pad && pJoystick->held_left)) {
 			CameraX -= step;
 		}
-		if (p && (KeyHeld(p->Key_up) || (pad && (pJoystick->held_up || pJoystick->GetButton(p->Joy_jump))))) {
+		if (KeyHeld(p->Key_up) || (pad && (pJoystick->held_up || pJoystick->GetButton(p->Joy_jump)))) {
 			CameraY -= step;
-		} else if (p && (KeyHeld(p->Key_down) || (pad && pJoystick->held_down))) {
+		} else if (KeyHeld(p->Key_down) || (pad && pJoystick->held_down)) {
 			CameraY += step;
 		}
 		return;
@@ -464,11 +452,11 @@ static void DrawLevelName(cSprite* name)
 {
 	int left = HUD_MARGIN;
 	int right = Screen->w - HUD_MARGIN;
-	if (pPointsDisplay && pPointsDisplay->image) {
+	if (pPointsDisplay->image) {
 		const SDL_Rect r = HudTextRect(pPointsDisplay->posx, pPointsDisplay->posy, pPointsDisplay->image);
 		left = r.x + r.w + HUD_GAP;
 	}
-	if (pLiveDisplay && pLiveDisplay->image) {
+	if (pLiveDisplay->image) {
 		right = static_cast<int>(pLiveDisplay->posx) - HUD_GAP;
 	}
 	const int name_w = name->image ? name->image->w : 0;
@@ -495,15 +483,9 @@ void cOverworld::DrawHud()
 	boxRGBA(Screen, 0, 30, RectCoord(Screen->w), 35, 200, 150, 0, 255);
 	DrawLevelName(level_name_sprite);
 	// A save or a load made on the map says so here, for its time.
-	if (pDebugDisplay) {
-		pDebugDisplay->Update();
-	}
-	if (pLiveDisplay) {
-		pLiveDisplay->Update();
-	}
-	if (pPointsDisplay) {
-		pPointsDisplay->Update();
-	}
+	pDebugDisplay->Update();
+	pLiveDisplay->Update();
+	pPointsDisplay->Update();
 }
 
 void cOverworld::DrawDebug()

@@ -1,4 +1,5 @@
 // Saving the running game into a slot and restoring it.
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -21,7 +22,7 @@ namespace {
 
 std::string LevelDir()
 {
-	return pPreferences ? pPreferences->level_dir : std::string("data/levels");
+	return pPreferences->level_dir;
 }
 
 // A record's value, or what a sound game takes in its place.
@@ -46,7 +47,7 @@ int Refuse(const std::string& why)
 
 bool cLevel::SaveGame(int slot, const std::string& description)
 {
-	if (!pPlayer || !pSavegame || pPlayer->pobbin_type == POBBIN_DEAD || pPlayer->lives < 0) {
+	if (pPlayer->pobbin_type == POBBIN_DEAD || pPlayer->lives < 0) {
 		printf("Couldn't save Savegame %s\n", description.c_str());
 		return false;
 	}
@@ -67,7 +68,7 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 		save.Level_name = levelfile.substr(dir.size());
 		save.OWsave = 0;
 	} else {
-		const int n = pOverworld ? pOverworld->current_waypoint : -1;
+		const int n = pOverworld->current_waypoint;
 		if (n < 0 || n >= pOverworld->waypoint_count || n >= cOverworld::MAX_WAYPOINTS) {
 			printf("Couldn't save Savegame %s : No Overworld Waypoint and no level loaded\n", description.c_str());
 			return false;
@@ -78,15 +79,14 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 	save.Lives = pPlayer->lives;
 	save.Points = pPlayer->points;
 	save.State = pPlayer->pobbin_type;
-	save.Itembox_Item = pItemBox ? pItemBox->item : 0;
+	save.Itembox_Item = pItemBox->item;
 	save.PosX = ClampToInt(std::trunc(pPlayer->posx));
 	save.PosY = ClampToInt(std::trunc(pPlayer->posy) + LayoutScreenHeight() - 5);
-	if (pOverworld) {
-		save.OWNlevel = pOverworld->normal_progress;
-		save.OWSlevel = pOverworld->hidden_progress;
-		save.OWCurr_WP = pOverworld->current_waypoint;
-		save.OverWorld = pOverworld->world;
-	}
+	assert(pOverworld);
+	save.OWNlevel = pOverworld->normal_progress;
+	save.OWSlevel = pOverworld->hidden_progress;
+	save.OWCurr_WP = pOverworld->current_waypoint;
+	save.OverWorld = pOverworld->world;
 	save.Version = 5;
 	save.Time_Stamp = GetTimeString();
 
@@ -101,9 +101,7 @@ bool cLevel::SaveGame(int slot, const std::string& description)
 
 int cLevel::LoadGame(int slot)
 {
-	if (!pSavegame || !pOverworld || !pPlayer) {
-		return 0;
-	}
+	assert(pSavegame && pOverworld && pPlayer);
 	const std::string slot_text = std::to_string(slot);
 	// Everything the restore needs is checked before anything is unloaded.
 	if (!pSavegame->IsValid(slot)) {
@@ -144,16 +142,10 @@ int cLevel::LoadGame(int slot)
 	pPlayer->LoadImages(false);
 	pPlayer->SetPos(save.PosX, static_cast<double>(save.PosY) - LayoutScreenHeight());
 
-	if (pPointsDisplay) {
-		pPointsDisplay->SetPoints(save.Points);
-	}
-	if (pGoldDisplay) {
-		pGoldDisplay->SetGold(save.Goldpieces);
-	}
-	if (pLiveDisplay) {
-		pLiveDisplay->SetLives(save.Lives);
-	}
-	if (save.Version > 4 && pItemBox) {
+	pPointsDisplay->SetPoints(save.Points);
+	pGoldDisplay->SetGold(save.Goldpieces);
+	pLiveDisplay->SetLives(save.Lives);
+	if (save.Version > 4) {
 		pItemBox->SetItem(KnownItem(save.Itembox_Item));
 	}
 	CameraX = 0.0;
@@ -163,16 +155,10 @@ int cLevel::LoadGame(int slot)
 	}
 	pPlayer->ClearFireballs();
 
-	if (pDebugDisplay) {
-		pDebugDisplay->Update();
-	}
-	if (pPointsDisplay) {
-		pPointsDisplay->Update();
-	}
+	pDebugDisplay->Update();
+	pPointsDisplay->Update();
 	pPlayer->Update();
-	if (pGoldDisplay) {
-		pGoldDisplay->Update();
-	}
+	pGoldDisplay->Update();
 	ShowMessage("Savegame " + slot_text + " loaded", 48.0);
 	return save.OWsave == 0 ? 1 : 2;
 }

@@ -9,6 +9,7 @@ target_compile_definitions(qbcore PRIVATE QB_COLLISION_VERIFY)
 add_library(qb_fuzz_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_support.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/png.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/singletons.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/events.cpp)
 target_include_directories(qb_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(qb_fuzz_support PUBLIC qbcore)

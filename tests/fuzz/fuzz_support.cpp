@@ -25,6 +25,7 @@
 #include "objects/player.h"
 #include "overworld/overworld.h"
 #include "support/png.h"
+#include "support/singletons.h"
 
 #ifndef QB_SOURCE_DIR
 #define QB_SOURCE_DIR "."
@@ -170,11 +171,7 @@ void SetUpGame(bool play)
 	PassiveObjects.reserve(1000);
 	ActiveObjects.reserve(500);
 	EnemyObjects.reserve(500);
-	pImageManager = new cImageManager();
-	pOverworld = new cOverworld();
-	pAudio = new cAudio();
-	pJoystick = new cJoystick();
-	CreatePlayObjects();
+	CreateGameSingletons();
 	// A finished level or a game over would run the overworld's or the main
 	// menu's loop, which wait for keys: here they simply end the level.
 	PlayerHooks.enter_overworld = NoAction;

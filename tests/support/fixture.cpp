@@ -27,6 +27,7 @@
 #include "objects/player.h"
 #include "overworld/overworld.h"
 #include "savegame/savegame.h"
+#include "support/singletons.h"
 
 static void NoLauncher() {}
 
@@ -61,7 +62,6 @@ void ScreenTest::TearDown()
 void GameTest::SetUp()
 {
 	ScreenTest::SetUp();
-	pImageManager = new cImageManager();
 	// Without a world list the overworld ends the program: an empty one will do.
 	struct stat data_dir;
 	const bool linked = lstat("data", &data_dir) == 0 && S_ISLNK(data_dir.st_mode);
@@ -70,20 +70,12 @@ void GameTest::SetUp()
 		mkdir("data/world", 0755);
 		WriteFile("data/world/worlds.txt", "");
 	}
-	pOverworld = new cOverworld();
-	pAudio = new cAudio();
-	pJoystick = new cJoystick();
-	CreatePlayObjects();
+	CreateGameSingletons();
 }
 
 void GameTest::TearDown()
 {
-	// The exit handler frees what it owns; the overworld and the menus it keeps.
-	ExitGame();
-	delete pOverworld;
-	pOverworld = nullptr;
-	delete pMenuScreens;
-	pMenuScreens = nullptr;
+	FreeGameSingletons();
 	Screen = nullptr;
 }
 

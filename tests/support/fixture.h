@@ -21,7 +21,9 @@ protected:
 	void TearDown() override;
 };
 
-// Everything ScreenTest has, plus every singleton the game creates at start-up.
+// Everything ScreenTest has, plus every singleton the game creates at start-up
+// and keeps for the whole run (CreateGameSingletons in support/singletons.h):
+// the code above the platform counts on them, as in the running game.
 class GameTest : public ScreenTest {
 protected:
 	void SetUp() override;
