@@ -1,10 +1,9 @@
 // Every include of src/ goes to the file's own folder or to a layer below it,
 // but for the exceptions src/layers.txt keeps.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <dirent.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>

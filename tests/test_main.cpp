@@ -2,10 +2,9 @@
 // own, because the game reads and writes files relative to it: a data link
 // or a file one test leaves behind never reaches the next, even when many
 // tests run in one process.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 

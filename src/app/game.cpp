@@ -5,24 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
-#include "core/animation.h"
-#include "platform/audio.h"
-#include "core/collision_index.h"
-#include "platform/files.h"
-#include "platform/framerate.h"
-#include "platform/helpers.h"
-#include "platform/hooks.h"
-#include "platform/globals.h"
-#include "platform/image_manager.h"
 #include "app/input.h"
-#include "platform/joystick.h"
+#include "core/animation.h"
+#include "core/collision_index.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "editor/dialog.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
@@ -32,6 +23,15 @@
 #include "menu/menu_screens.h"
 #include "objects/player.h"
 #include "overworld/overworld.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "platform/hooks.h"
+#include "platform/image_manager.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
 #include "savegame/savegame.h"
 
 void (*StartLauncher)() = ExecConsoleLauncher;

@@ -5,17 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/audio.h"
-#include "core/effects.h"
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/helpers.h"
-#include "platform/globals.h"
-#include "platform/joystick.h"
+#include "core/effects.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
-#include "platform/screen_size.h"
-#include "platform/video.h"
 #include "editor/editor_keys.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
@@ -25,6 +17,14 @@
 #include "level/level.h"
 #include "menu/menu_screens.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
+#include "platform/screen_size.h"
+#include "platform/video.h"
 
 static void RefreshKeyState()
 {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/sprite.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/sprite.h"
 #include "platform/video.h"
 
 Uint32 FrameLimiterTicks = 0;

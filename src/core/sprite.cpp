@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/collision_index.h"
+#include "core/object_arrays.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/screen_size.h"
 
 // Identities come from a counter: objects that shared one would pass through

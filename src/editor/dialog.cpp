@@ -2,18 +2,17 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "core/collision.h"
-#include "platform/screen_size.h"
-#include "platform/video.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
+#include "platform/screen_size.h"
+#include "platform/video.h"
 
 cDialogList* pDialogList = nullptr;
 

@@ -6,7 +6,6 @@
 #define QB_EDITOR_DIALOG_H
 
 #include <SDL.h>
-
 #include <string>
 #include <vector>
 

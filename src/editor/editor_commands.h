@@ -3,7 +3,6 @@
 #define QB_EDITOR_EDITOR_COMMANDS_H
 
 #include <SDL.h>
-
 #include <string>
 
 // The level settings screen (level_settings.cpp).

@@ -2,7 +2,6 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdio>
 

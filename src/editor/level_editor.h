@@ -5,9 +5,8 @@
 #define QB_EDITOR_LEVEL_EDITOR_H
 
 #include <SDL.h>
-
-#include <string>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/sprite.h"

@@ -7,9 +7,8 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <SDL_ttf.h>
-#include <cassert>
-
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 #define QB_EDITOR_LEVEL_SETTINGS_H
 
 #include <SDL.h>
-
 #include <string>
 #include <vector>
 

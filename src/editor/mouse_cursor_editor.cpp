@@ -1,9 +1,8 @@
 // The pointer as the editor's hand: what lies under it, placing item copies,
 // dragging, deleting, copying and the camera drag.
 #include <SDL_ttf.h>
-#include <cassert>
-
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "core/collision.h"

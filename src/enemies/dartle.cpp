@@ -3,13 +3,13 @@
 #include <cassert>
 #include <cstdio>
 
+#include "core/object_arrays.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/video.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 // Beyond this a level position no longer fits the 16-bit rectangle.
 static const double DARTLE_FAR_LIMIT = 32000.0;

@@ -1,9 +1,9 @@
 #include "enemies/enemy.h"
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 
 cEnemy::cEnemy(double x, double y) : cObjectSprite(x, y), dead(false), anim_counter(0.0), state_counter(0.0)
 {

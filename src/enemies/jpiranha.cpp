@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "core/collision.h"
+#include "core/object_arrays.h"
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/video.h"
-#include "objects/player.h"
 
 // The four images: closed mouth twice, open mouth twice.
 enum { JPIRANHA_IMAGE_C1 = 0, JPIRANHA_IMAGE_C2 = 1, JPIRANHA_IMAGE_O1 = 2, JPIRANHA_IMAGE_O2 = 3 };

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "core/object_arrays.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/video.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 // The ten images: facing left, then the same facing right.
 enum {

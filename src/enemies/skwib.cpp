@@ -3,13 +3,13 @@
 #include <cassert>
 #include <cstdio>
 
+#include "core/object_arrays.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/video.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 // Images: the two walking frames, then the flattened Skwib.
 enum { SKWIB_IMAGE_R = 0, SKWIB_IMAGE_L = 1, SKWIB_IMAGE_DEAD = 2 };

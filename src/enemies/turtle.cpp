@@ -3,14 +3,14 @@
 #include <cassert>
 #include <cstdio>
 
+#include "core/object_arrays.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "core/object_arrays.h"
 #include "platform/screen_size.h"
 #include "platform/video.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 // The twelve images, in the order they are loaded.
 enum {

@@ -5,13 +5,13 @@
 #include <cassert>
 #include <cstdio>
 
+#include "core/object_arrays.h"
+#include "hud/hud_layout.h"
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "hud/hud_layout.h"
-#include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "platform/screen_size.h"
-#include "objects/player.h"
 
 cDebugDisplay* pDebugDisplay = nullptr;
 

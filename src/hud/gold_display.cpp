@@ -3,12 +3,12 @@
 #include <cassert>
 #include <cstdio>
 
-#include "platform/audio.h"
-#include "platform/globals.h"
-#include "platform/helpers.h"
 #include "hud/live_display.h"
 #include "hud/player_points.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
 
 cGoldDisplay* pGoldDisplay = nullptr;
 

@@ -2,11 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include "hud/status_text.h"
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "platform/screen_size.h"
 #include "platform/video.h"
-#include "hud/status_text.h"
 
 // Without the font (tests that draw no text) the game font's sizes stand in.
 static const int kFallbackTextHeight = 19;

@@ -1,11 +1,8 @@
 #include "hud/hud_manager.h"
 
-#include "hud/hud_layout.h"
-
-#include "platform/globals.h"
-#include "platform/screen_size.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
+#include "hud/hud_layout.h"
 #include "hud/item_box.h"
 #include "hud/live_display.h"
 #include "hud/menu_background.h"
@@ -13,6 +10,8 @@
 #include "hud/status_text.h"
 #include "hud/time_display.h"
 #include "objects/player.h"
+#include "platform/globals.h"
+#include "platform/screen_size.h"
 
 cHudManager* pHudManager = nullptr;
 

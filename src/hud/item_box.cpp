@@ -1,11 +1,11 @@
 #include "hud/item_box.h"
 
+#include "objects/player.h"
 #include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/screen_size.h"
 #include "platform/video.h"
-#include "objects/player.h"
 
 cItemBox* pItemBox = nullptr;
 

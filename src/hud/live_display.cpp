@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "hud/hud_layout.h"
+#include "objects/player.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/screen_size.h"
-#include "hud/hud_layout.h"
-#include "objects/player.h"
 
 cLiveDisplay* pLiveDisplay = nullptr;
 

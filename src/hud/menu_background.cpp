@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/globals.h"
-#include "platform/video.h"
 #include "hud/hud_layout.h"
 #include "hud/status_text.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 
 cMenuBackground::cMenuBackground(double x, double y) : cActiveSprite(x, y)
 {

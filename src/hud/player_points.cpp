@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "hud/hud_layout.h"
+#include "hud/status_text.h"
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/screen_size.h"
-#include "hud/hud_layout.h"
-#include "hud/status_text.h"
-#include "objects/player.h"
 
 cPlayerPoints* pPointsDisplay = nullptr;
 

@@ -1,8 +1,8 @@
 #include "level/background.h"
 
+#include "core/sprite.h"
 #include "platform/globals.h"
 #include "platform/preferences.h"
-#include "core/sprite.h"
 
 cBackground::cBackground()
 	: image_type(0), gradient_direction(1), image_1(nullptr), image_2(nullptr), color_1(0, 0, 0, 255),

@@ -8,23 +8,23 @@
 #include <sys/stat.h>
 
 #include "core/animation.h"
-#include "platform/audio.h"
-#include "platform/video.h"
 #include "core/collision_index.h"
-#include "platform/framerate.h"
-#include "platform/files.h"
-#include "platform/helpers.h"
-#include "platform/globals.h"
-#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "core/sprite.h"
-#include "platform/text_lines.h"
 #include "hud/debug_display.h"
 #include "hud/hud_manager.h"
 #include "hud/time_display.h"
 #include "level/background.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
+#include "platform/text_lines.h"
+#include "platform/video.h"
 
 cLevel* pLevel = nullptr;
 cLevelEditorHooks LevelEditorHooks = {};

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/audio.h"
 #include "core/collision.h"
+#include "level/level.h"
+#include "objects/player.h"
+#include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
-#include "level/level.h"
-#include "objects/player.h"
 
 cLevelExit::cLevelExit(double x, double y, int new_exit_type, const std::string& new_destination)
 	: cActiveSprite(x, y), exit_type(new_exit_type), destination(new_destination)

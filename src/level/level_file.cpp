@@ -4,19 +4,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/files.h"
-#include "platform/helpers.h"
-#include "platform/globals.h"
-#include "platform/image_manager.h"
 #include "core/object_arrays.h"
 #include "core/sprite.h"
-#include "platform/screen_size.h"
-#include "platform/text_lines.h"
-#include "platform/video.h"
 #include "level/background.h"
 #include "level/level.h"
 #include "level/object_kinds.h"
 #include "objects/player.h"
+#include "platform/files.h"
+#include "platform/globals.h"
+#include "platform/helpers.h"
+#include "platform/image_manager.h"
+#include "platform/screen_size.h"
+#include "platform/text_lines.h"
+#include "platform/video.h"
 
 // The reader refuses a line this long, so the writer never puts one out.
 static const size_t LEVEL_LINE_LIMIT = 500;

@@ -3,18 +3,18 @@
 #include <cstdio>
 
 #include "core/animation.h"
-#include "platform/audio.h"
 #include "core/collision.h"
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/video.h"
 #include "hud/gold_display.h"
 #include "hud/item_box.h"
 #include "hud/player_points.h"
 #include "objects/goldpiece.h"
 #include "objects/player.h"
 #include "objects/powerup.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 
 static const double BUMP_STEP = 2.5;
 static const double BUMP_DISTANCE = 10.0;

@@ -3,10 +3,10 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/video.h"
-#include "objects/player.h"
 
 cCloud::cCloud(double x, double y) : cActiveSprite(x, y), counter(0.0), moving(false)
 {

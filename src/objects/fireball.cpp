@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/animation.h"
-#include "platform/audio.h"
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/video.h"
 #include "hud/player_points.h"
 #include "objects/goldpiece.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/video.h"
 
 cFireball::cFireball(double x, double y, double new_velx, double new_vely)
 	: cSprite(nullptr, x, y), dead(false), counter(0.0)

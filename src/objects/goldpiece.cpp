@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "core/animation.h"
-#include "platform/audio.h"
 #include "core/collision.h"
+#include "hud/gold_display.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
+#include "platform/audio.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/screen_size.h"
 #include "platform/video.h"
-#include "hud/gold_display.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 cGoldPiece::cGoldPiece(double x, double y) : cActiveSprite(x, y), counter(0.0)
 {

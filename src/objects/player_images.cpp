@@ -1,8 +1,7 @@
 // The hero's image sets, the choice of the picture, blinking and the camera.
 #include "objects/player.h"
-
-#include "platform/video.h"
 #include "objects/player_helpers.h"
+#include "platform/video.h"
 
 using namespace player_detail;
 

@@ -1,7 +1,5 @@
 // The hero's power states: items, the grow animation, getting hurt, the death
 // sequence, game over and the end of a level.
-#include "objects/player.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +11,7 @@
 #include "hud/live_display.h"
 #include "hud/player_points.h"
 #include "hud/time_display.h"
+#include "objects/player.h"
 #include "objects/player_helpers.h"
 
 using namespace player_detail;

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "core/collision.h"
+#include "hud/player_points.h"
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/video.h"
-#include "hud/player_points.h"
-#include "objects/player.h"
 
 cPowerUp::cPowerUp(double x, double y) : cActiveSprite(x, y), counter(0.0)
 {

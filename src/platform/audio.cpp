@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/helpers.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 
 cAudio* pAudio = nullptr;
 

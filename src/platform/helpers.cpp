@@ -8,8 +8,8 @@
 
 #include "platform/framerate.h"
 #include "platform/globals.h"
-#include "platform/pad_standin.h"
 #include "platform/joystick.h"
+#include "platform/pad_standin.h"
 #include "platform/screen_size.h"
 #include "platform/video.h"
 

@@ -3,7 +3,6 @@
 #define QB_PLATFORM_IMAGE_MANAGER_H
 
 #include <SDL.h>
-
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -14,8 +14,8 @@
 
 #include "platform/audio.h"
 #include "platform/files.h"
-#include "platform/helpers.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "platform/text_lines.h"
 
 cPreferences* pPreferences = nullptr;

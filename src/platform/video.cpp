@@ -1,15 +1,14 @@
 #include "platform/video.h"
 
+#include <SDL_gfxPrimitives.h>
+#include <SDL_image.h>
+#include <SDL_rotozoom.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
 #include <unordered_set>
-
-#include <SDL_gfxPrimitives.h>
-#include <SDL_image.h>
-#include <SDL_rotozoom.h>
 
 #include "platform/globals.h"
 #include "platform/helpers.h"

@@ -1,8 +1,7 @@
 // A screen's pictures are prepared for the screen (their run-length form
 // made) when it loads, so that its first frame does not encode them.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

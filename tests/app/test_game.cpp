@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/game.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "hud/debug_display.h"
 #include "level/level.h"
@@ -18,6 +16,7 @@
 #include "overworld/overworld.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 #include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"

@@ -1,10 +1,9 @@
 // The game's tunes stay loaded with their decoders set up before they play:
 // no level load, restart, map or main menu pays that set-up in a frame, and
 // every sound plays at its own pitch.
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <vector>

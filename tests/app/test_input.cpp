@@ -1,23 +1,22 @@
 #include <gtest/gtest.h>
-
 #include <ostream>
-#include <utility>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
-#include "platform/audio.h"
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/globals.h"
 #include "app/input.h"
-#include "platform/joystick.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
 #include "hud/hud_layout.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
 #include "support/events.h"
 #include "support/fixture.h"
 #include "support/named_case.h"

@@ -1,6 +1,5 @@
 // The light sparkle, the fire burst and the manager that removes them.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <vector>
 
 #include "core/collision.h"
+#include "core/object_arrays.h"
+#include "core/sprite.h"
+#include "objects/player.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
-#include "core/object_arrays.h"
 #include "platform/preferences.h"
-#include "core/sprite.h"
-#include "objects/player.h"
 #include "support/fixture.h"
 #include "support/named_case.h"
 

@@ -2,19 +2,18 @@
 // the same seed, once with the scans over the whole arrays and once through
 // the index, and everything the collision test does is logged and compared.
 #include <gtest/gtest.h>
-
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/collision_index.h"
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "support/fixture.h"
 
 namespace {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <set>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "core/sprite.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "support/fixture.h"
 
 namespace {

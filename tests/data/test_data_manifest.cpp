@@ -1,20 +1,18 @@
 // Every data file the game names is listed in data/manifest.txt with the
 // size rules the code relies on. These tests load each file with the
 // game's own libraries and check those rules.
-#include <gtest/gtest.h>
-
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 namespace {
 

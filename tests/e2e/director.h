@@ -5,7 +5,6 @@
 #define QB_TESTS_E2E_DIRECTOR_H
 
 #include <SDL.h>
-
 #include <functional>
 #include <vector>
 

@@ -1,24 +1,23 @@
 #include "e2e/play_through.h"
 
+#include <cmath>
+#include <cstdio>
 #include <dirent.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdio>
-#include <string>
-
-#include "platform/audio.h"
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/globals.h"
 #include "app/input.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "enemies/enemy.h"
 #include "enemies/jpiranha.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "support/events.h"
 
 int PlayThrough::overworld_entered = 0;

@@ -5,7 +5,6 @@
 #define QB_TESTS_E2E_PLAY_THROUGH_H
 
 #include <SDL.h>
-
 #include <string>
 #include <vector>
 

@@ -1,9 +1,8 @@
 // A file with no line feed in it, as large as it comes: every reader stops at
 // its line limit instead of holding the file, or a line of it, whole.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -7,7 +7,6 @@
 // made while the hero walks. The real loops run throughout: a pilot plays
 // the levels, a director watching the game clock plays the menus and the map.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 #include <vector>

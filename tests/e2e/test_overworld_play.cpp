@@ -4,9 +4,8 @@
 // The real main-loop frame and the real overworld loop run throughout; a
 // director watching the clock presses START as a player would once the hero
 // stands on the waypoint he is meant to enter.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "app/game.h"

@@ -1,13 +1,10 @@
 // Each shipped level played from its start to its finishing exit with the
 // keyboard, as a person would, in the real main-loop frame at a speed factor
 // of 1.0 and without god mode; and the fall into a pit.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
 #include "enemies/enemy.h"
@@ -16,6 +13,8 @@
 #include "level/level.h"
 #include "objects/box.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/globals.h"
 
 namespace {
 

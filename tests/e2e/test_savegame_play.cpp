@@ -4,7 +4,6 @@
 // main loop and the menus run for real; a player watching the clock presses
 // the keys each screen needs.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 

@@ -2,18 +2,15 @@
 // in an exit that finishes it (the overworld leads from one to the next),
 // marked where the player sees it, and together use every kind of object the
 // level file knows.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/globals.h"
-#include "platform/image_manager.h"
 #include "core/object_arrays.h"
 #include "e2e/play_through.h"
 #include "enemies/enemy.h"
@@ -22,6 +19,8 @@
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "objects/player.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "support/fixture.h"
 #include "support/named_case.h"
 

@@ -5,9 +5,8 @@
 // as the binary starts it, each slot loaded from the main menu. The real
 // loops run throughout: a pilot plays the levels frame by frame, a director
 // watching the game clock plays the menus and the map.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 // Value boxes: their limits, the editing loop's keys and buttons, the frame
 // the pointer finds them by, and the list that draws and removes them.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

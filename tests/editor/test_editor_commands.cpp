@@ -1,9 +1,8 @@
 // The side menu's commands: a new level from a typed name, load, save,
 // clear, leaving the editor.
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,9 +1,8 @@
 // The editor object: its side menu, the item bar and its menus, the slides
 // and their timers, the panel's scrolling on the small screen, the change of
 // a tile's kind, and the keys that reach them.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,19 +1,17 @@
 // The level settings screen: its layout on the small screen, leaving it,
 // and what its boxes write back to the level.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
-
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "core/collision.h"
-#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/editor_commands.h"
 #include "editor/level_settings.h"
 #include "editor/mouse_cursor.h"
+#include "editor/pointer.h"
 #include "hud/debug_display.h"
 #include "level/background.h"
 #include "level/level.h"

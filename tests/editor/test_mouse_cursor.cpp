@@ -1,18 +1,17 @@
 // The editor's pointer: what it picks and in which order, the names it
 // shows, placing and dragging item copies, deleting, copying and pasting,
 // the camera drag and the double-click timer.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "app/input.h"
 #include "core/object_arrays.h"
-#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
+#include "editor/pointer.h"
 #include "hud/debug_display.h"
 #include "level/copy_sprite.h"
 #include "level/level.h"

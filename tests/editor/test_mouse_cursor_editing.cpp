@@ -2,26 +2,23 @@
 // pushed mouse and key events: a new level, ground, a Skwib, gold and a beam
 // exit from the item bar, the background colours, saved, loaded again and
 // played to the exit.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
-
 #include <algorithm>
-
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
-#include <sys/stat.h>
 
 #include "app/game.h"
 #include "app/input.h"
 #include "core/object_arrays.h"
-#include "editor/pointer.h"
 #include "editor/dialog.h"
 #include "editor/editor_commands.h"
 #include "editor/level_editor.h"
 #include "editor/level_settings.h"
 #include "editor/mouse_cursor.h"
+#include "editor/pointer.h"
 #include "hud/debug_display.h"
 #include "level/background.h"
 #include "level/level.h"

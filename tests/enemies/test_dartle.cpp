@@ -1,13 +1,12 @@
 // The bullet: when it fires, its flight through everything, its stomp rule.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
+#include "platform/globals.h"
 #include "support/play_fixture.h"
 #include "support/png.h"
 

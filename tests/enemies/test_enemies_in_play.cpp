@@ -1,13 +1,10 @@
 // Every enemy kind read from a level file and played by the level's passes,
 // in the test process and in the game named on the command line.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/jpiranha.h"
@@ -15,6 +12,8 @@
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "level/level.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "support/named_case.h"
 #include "support/play_fixture.h"
 #include "support/png.h"

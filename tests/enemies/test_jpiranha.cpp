@@ -1,7 +1,6 @@
 // The jumping piranha: its jump cycle, the mouth test, touches, images.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "core/object_arrays.h"
 #include "enemies/jpiranha.h"

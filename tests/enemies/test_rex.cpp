@@ -1,11 +1,10 @@
 // The rex: two stomps, walking into the hero, walls, its range.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/rex.h"
+#include "platform/globals.h"
 #include "support/play_fixture.h"
 
 namespace {

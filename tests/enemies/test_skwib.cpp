@@ -1,16 +1,15 @@
 // The walking Skwib and the rules every enemy shares: the walk, the fall,
 // turning, hurting the hero, the stomp and the flattened Skwib.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 #include "core/object_arrays.h"
-#include "platform/video.h"
 #include "enemies/skwib.h"
 #include "hud/player_points.h"
 #include "level/level.h"
+#include "platform/video.h"
 #include "support/named_case.h"
 #include "support/play_fixture.h"
 

@@ -1,6 +1,5 @@
 // The Skwib against the real hero, frame by frame as the main loop runs them.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/object_arrays.h"

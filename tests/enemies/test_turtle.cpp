@@ -1,14 +1,13 @@
 // The turtle: walking, the shell, waking, the kick, the sliding shell.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
 #include "enemies/turtle.h"
 #include "objects/box.h"
+#include "platform/globals.h"
 #include "support/play_fixture.h"
 
 namespace {

@@ -2,11 +2,10 @@
 // frame, keys held as a player would), then the editor's save (F8, S): no
 // sanitizer report, no trap of the collision index's checks, and the save
 // writes a file that loads again.
+#include <SDL.h>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include <SDL.h>
 
 #include "app/game.h"
 #include "app/input.h"

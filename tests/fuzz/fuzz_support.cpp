@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,18 +14,15 @@
 #include <unistd.h>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "app/game.h"
+#include "core/object_arrays.h"
+#include "objects/player.h"
+#include "overworld/overworld.h"
 #include "platform/audio.h"
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
-#include "core/object_arrays.h"
-#include "objects/player.h"
-#include "overworld/overworld.h"
 #include "support/png.h"
 #include "support/singletons.h"
 

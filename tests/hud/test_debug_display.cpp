@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "hud/debug_display.h"
 #include "hud/hud_layout.h"
 #include "hud_test.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "support/named_case.h"
 
 namespace {

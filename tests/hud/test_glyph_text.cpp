@@ -1,9 +1,8 @@
 // HUD texts composed from glyphs prepared once have the pixels the blended
 // renderer gives them, for every value the HUD shows.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

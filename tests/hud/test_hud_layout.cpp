@@ -1,8 +1,7 @@
 // Everything the HUD shows at once, with the game's own font and pictures,
 // lies on the 320 x 240 screen and covers nothing else that shows with it.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

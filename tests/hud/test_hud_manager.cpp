@@ -1,11 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "platform/framerate.h"
-#include "platform/image_manager.h"
-#include "platform/globals.h"
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
 #include "hud/hud_layout.h"
@@ -17,6 +13,9 @@
 #include "hud/time_display.h"
 #include "hud_test.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "support/named_case.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "hud/hud_layout.h"
 #include "hud/item_box.h"
 #include "hud_test.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // A HUD text is prepared for the screen once, when it changes; drawn over
 // any background it looks as the blended text drawn directly did, to within
 // one step of each 16-bit colour channel.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "hud/gold_display.h"

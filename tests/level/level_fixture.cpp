@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/globals.h"
 #include "level/level.h"
+#include "platform/globals.h"
 #include "support/png.h"
 
 // One object of every kind the file holds, in the order the writer puts them out.

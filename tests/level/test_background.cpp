@@ -1,13 +1,12 @@
 // The level background: the banded gradient and the tiled parallax picture.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
+#include "level/background.h"
 #include "platform/globals.h"
 #include "platform/image_manager.h"
 #include "platform/preferences.h"
-#include "level/background.h"
 #include "support/fixture.h"
 #include "support/png.h"
 

@@ -1,7 +1,6 @@
 // The copy factory over every kind of object a level file holds.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

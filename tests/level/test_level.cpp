@@ -1,18 +1,14 @@
 // The level object: load and unload, names, the draw passes, save, rename, new.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
 #include "hud/hud_manager.h"
@@ -21,6 +17,9 @@
 #include "level/level.h"
 #include "level/level_fixture.h"
 #include "objects/player.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 #include "support/png.h"
 
 namespace {

@@ -1,18 +1,17 @@
 // Level exits: when the beam and the warp exit start, the warp's sinking,
 // loading the destination, the editor's marker.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
+#include "core/object_arrays.h"
+#include "level/level.h"
+#include "level/level_exit.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
-#include "core/object_arrays.h"
 #include "platform/preferences.h"
 #include "platform/video.h"
-#include "level/level.h"
-#include "level/level_exit.h"
 #include "support/events.h"
 #include "support/named_case.h"
 #include "support/play_fixture.h"

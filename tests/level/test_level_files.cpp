@@ -1,11 +1,10 @@
 // Saving a level never destroys it and never writes outside the real level
 // directory.
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>

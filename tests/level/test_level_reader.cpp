@@ -1,12 +1,9 @@
 // The level file reader: every command's checks, messages and effects.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
-#include "platform/globals.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "enemies/dartle.h"
 #include "enemies/jpiranha.h"
 #include "enemies/skwib.h"
@@ -16,6 +13,8 @@
 #include "level/level_exit.h"
 #include "level/level_fixture.h"
 #include "objects/player.h"
+#include "platform/globals.h"
+#include "platform/preferences.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The level file writer: its layout, and reader and writer agreeing.
 #include <gtest/gtest.h>
-
 #include <string>
 
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "level/level_exit.h"
 #include "level/level_fixture.h"
 #include "objects/powerup.h"
+#include "platform/globals.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The rows of the object kinds: every row read, written, copied and named,
 // and a kind of the tests' own that is one row and its class and nothing else.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -6,9 +6,9 @@
 #include "core/sprite.h"
 #include "menu/menu_screens.h"
 #include "platform/framerate.h"
-#include "platform/pad_standin.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
+#include "platform/pad_standin.h"
 #include "support/events.h"
 
 namespace {

@@ -3,11 +3,10 @@
 #ifndef QB_TESTS_MENU_MENU_FIXTURE_H
 #define QB_TESTS_MENU_MENU_FIXTURE_H
 
-#include <functional>
-#include <string>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <functional>
+#include <string>
 
 #include "support/fixture.h"
 

@@ -1,9 +1,8 @@
 // Every screen's entries, with their side pictures, values and icons, lie
 // whole on the 320 x 240 screen and cover nothing else that is drawn.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

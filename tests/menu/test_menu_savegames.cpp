@@ -1,7 +1,6 @@
 // The load and save screens over their own loops: slots, the description
 // box, what a save costs, and the game coming back from a slot.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 

@@ -1,11 +1,9 @@
 // The main menu, options, controls, audio and video screens, run as the
 // game runs them: their own loops over pushed events.
+#include <cstdlib>
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "app/game.h"
 #include "level/level.h"

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
-#include "platform/audio.h"
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/globals.h"
 #include "app/input.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/player.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "platform/joystick.h"
 #include "support/events.h"
 #include "support/png.h"

@@ -1,14 +1,12 @@
 // Boxes: the bump and its way back, what each box gives, what lies on top of
 // a bumped box, the used box and the spinning box.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
 #include "core/animation.h"
-#include "platform/framerate.h"
 #include "core/object_arrays.h"
 #include "enemies/enemy.h"
 #include "enemies/skwib.h"
@@ -18,6 +16,7 @@
 #include "objects/box.h"
 #include "objects/goldpiece.h"
 #include "objects/powerup.h"
+#include "platform/framerate.h"
 #include "support/named_case.h"
 #include "support/play_fixture.h"
 

@@ -1,7 +1,6 @@
 // Boxes, gold and a mushroom with the real hero, frame by frame as the main
 // loop runs them.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/object_arrays.h"

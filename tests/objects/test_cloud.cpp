@@ -1,7 +1,6 @@
 // Clouds: their speeds, the rest and drift cycle and the ride on top.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <set>
 

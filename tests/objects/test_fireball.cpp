@@ -1,20 +1,18 @@
 // Fireballs: throwing them, their flight and bounce, what they kill.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
-
 #include <unistd.h>
 
-#include "core/animation.h"
 #include "app/input.h"
-#include "platform/joystick.h"
-#include "platform/globals.h"
+#include "core/animation.h"
 #include "core/object_arrays.h"
 #include "enemies/dartle.h"
 #include "enemies/skwib.h"
 #include "level/level.h"
 #include "objects/fireball.h"
+#include "platform/globals.h"
+#include "platform/joystick.h"
 #include "support/play_fixture.h"
 #include "support/png.h"
 

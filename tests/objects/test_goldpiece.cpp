@@ -1,6 +1,5 @@
 // Gold pieces: collecting, the view test and the animation.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 #include "core/animation.h"

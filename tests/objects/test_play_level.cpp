@@ -1,6 +1,5 @@
 // A level with every object of this kind, played by the game itself.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

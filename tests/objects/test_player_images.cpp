@@ -1,16 +1,15 @@
 // The hero's image sets, the choice of the picture, blinking and the camera.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
 #include <string>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
-#include "platform/image_manager.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
 #include "support/named_case.h"
 
 namespace {

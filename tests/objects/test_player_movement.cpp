@@ -1,19 +1,18 @@
 // The hero's movement, frame by frame at speed factor 1.0, driven by the
 // key-state array and the real main-loop frame on levels of test tiles.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "level/level.h"
 #include "objects/fireball.h"
 #include "objects/player.h"
 #include "objects/player_fixture.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "support/named_case.h"
 
 namespace {

@@ -1,15 +1,12 @@
 // The hero's power states: items, the grow animation, getting hurt, the death
 // sequence, game over, the end of a level, and a level that ends under the
 // object that hurt him.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 #include "core/collision.h"
-#include "platform/framerate.h"
-#include "platform/globals.h"
 #include "core/object_arrays.h"
 #include "enemies/enemy.h"
 #include "hud/debug_display.h"
@@ -20,6 +17,8 @@
 #include "objects/player.h"
 #include "objects/player_fixture.h"
 #include "overworld/overworld.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
 #include "platform/joystick.h"
 #include "support/events.h"
 #include "support/named_case.h"

@@ -1,6 +1,5 @@
 // Power-ups: what a touch gives, the walking mushroom and the animations.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 #include "core/object_arrays.h"

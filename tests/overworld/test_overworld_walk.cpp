@@ -1,9 +1,7 @@
 // The hero walking on a small layer of our own, and START on a waypoint.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <string>
+#include <sys/stat.h>
 
 #include "app/game.h"
 #include "level/level.h"

@@ -1,7 +1,6 @@
 // An open waypoint glows: the green of its picture takes a colour that
 // rises and falls frame by frame, everything else of it stays as it is.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "overworld/overworld.h"

@@ -1,6 +1,5 @@
 // The world list, the world files and the waypoints' progress.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
 
 #include "app/input.h"
+#include "level/level.h"
 #include "platform/audio.h"
 #include "platform/globals.h"
-#include "level/level.h"
 #include "support/fixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The one file writer: all or nothing.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

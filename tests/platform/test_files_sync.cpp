@@ -1,10 +1,9 @@
 // Every write the game makes is durable: the temporary file is synced before
 // it is renamed over the target, and the folder after the rename. The system
 // calls are wrapped here, in the test program, and recorded while a test asks.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <string>
 #include <sys/stat.h>

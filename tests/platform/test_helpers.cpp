@@ -1,13 +1,12 @@
 // The text box, number parsing, file helpers and the image preload.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "platform/helpers.h"
 #include "platform/globals.h"
+#include "platform/helpers.h"
 #include "platform/image_manager.h"
 #include "support/fixture.h"
 #include "support/named_case.h"

@@ -1,6 +1,5 @@
 // Image loading and the image cache.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <sys/stat.h>
 

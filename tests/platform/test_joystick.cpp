@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/globals.h"
 #include "app/input.h"
+#include "objects/player.h"
+#include "platform/globals.h"
 #include "platform/hooks.h"
 #include "platform/joystick.h"
 #include "platform/preferences.h"
-#include "objects/player.h"
 #include "support/events.h"
 #include "support/fixture.h"
 

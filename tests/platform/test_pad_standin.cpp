@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/globals.h"
 #include "app/input.h"
+#include "objects/player.h"
+#include "platform/globals.h"
 #include "platform/joystick.h"
 #include "platform/pad_standin.h"
 #include "platform/preferences.h"
-#include "objects/player.h"
 #include "support/events.h"
 #include "support/fixture.h"
 

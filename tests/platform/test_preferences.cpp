@@ -1,8 +1,7 @@
 // "preferences.ini": reading, writing and the start-up/exit wiring.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>

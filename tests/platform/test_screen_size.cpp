@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/sprite.h"
+#include "hud/hud_layout.h"
+#include "menu/menu_layout.h"
 #include "platform/globals.h"
 #include "platform/helpers.h"
 #include "platform/preferences.h"
 #include "platform/screen_size.h"
-#include "core/sprite.h"
-#include "hud/hud_layout.h"
-#include "menu/menu_layout.h"
 #include "support/fixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The shared line rule of every text-file reader.
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <utility>

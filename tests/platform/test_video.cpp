@@ -1,8 +1,7 @@
 // Colours, pixel access and the surface helpers.
-#include <gtest/gtest.h>
-
 #include <SDL_gfxPrimitives.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/globals.h"

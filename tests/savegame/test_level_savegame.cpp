@@ -1,17 +1,16 @@
 // Saving the running game into a slot and restoring it, in a level and on the
 // map, with the shipped world and levels.
-#include <gtest/gtest.h>
-
-#include <string>
 #include <climits>
+#include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "hud/debug_display.h"
 #include "hud/gold_display.h"
+#include "hud/item_box.h"
 #include "hud/live_display.h"
 #include "hud/player_points.h"
-#include "hud/item_box.h"
 #include "level/level.h"
 #include "objects/player.h"
 #include "overworld/overworld.h"

@@ -1,7 +1,6 @@
 // The savegame file: its exact bytes, the reader's keys and messages, the slot texts.
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,23 +1,17 @@
 #include "support/fixture.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/animation.h"
-#include "platform/audio.h"
-#include "platform/framerate.h"
 #include "app/game.h"
-#include "platform/globals.h"
-#include "platform/image_manager.h"
-#include "platform/joystick.h"
+#include "core/animation.h"
 #include "core/object_arrays.h"
-#include "platform/preferences.h"
 #include "editor/dialog.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
@@ -26,6 +20,12 @@
 #include "menu/menu_screens.h"
 #include "objects/player.h"
 #include "overworld/overworld.h"
+#include "platform/audio.h"
+#include "platform/framerate.h"
+#include "platform/globals.h"
+#include "platform/image_manager.h"
+#include "platform/joystick.h"
+#include "platform/preferences.h"
 #include "savegame/savegame.h"
 #include "support/singletons.h"
 

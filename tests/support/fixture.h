@@ -3,13 +3,11 @@
 #ifndef QB_TESTS_SUPPORT_FIXTURE_H
 #define QB_TESTS_SUPPORT_FIXTURE_H
 
-#include <gtest/gtest.h>
-
+#include <SDL.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 class cSprite;
 
