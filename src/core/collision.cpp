@@ -1,7 +1,9 @@
 // Which object blocks which, and how objects step through a level.
 #include "core/collision.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/collision_index.h"
 #include "platform/framerate.h"
@@ -361,10 +363,26 @@ inline bool ActiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i, b
 	return false;
 }
 
-bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
+// The candidates of a mover's steps, taken once for all of them (see
+// StepCandidates): per array, ascending.
+struct StepLists {
+	const std::vector<int>* ids[3];
+};
+enum { STEP_MASSIVE = 0, STEP_ACTIVE = 1, STEP_ENEMY = 2 };
+
+bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
 	size_t next = 0;
 	bool changed = false;
+	if (step) {
+		// Never the player's: no climbing start here.
+		for (int i : *step->ids[STEP_ACTIVE]) {
+			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
+				return true;
+			}
+		}
+		return false;
+	}
 	if (cCollisionCandidates* candidates = CollisionCandidates(ActiveObjects, r, m.sprite, false)) {
 		for (int i = 0; candidates->Next(&i);) {
 			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
@@ -400,8 +418,16 @@ inline bool MassiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i)
 	return true;
 }
 
-bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
+bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
+	if (step) {
+		for (int i : *step->ids[STEP_MASSIVE]) {
+			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
 	if (cCollisionCandidates* candidates = CollisionCandidates(MassiveObjects, r, m.sprite, false)) {
 		for (int i = 0; candidates->Next(&i);) {
 			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
@@ -441,10 +467,24 @@ inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only
 	return true;
 }
 
-bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
+int EnemyShrinkOf(const Mover& m)
+{
+	return m.is_player ? SHRINK_FOR_PLAYER : m.enemy_array ? SHRINK_FOR_ENEMY : SHRINK_NONE;
+}
+
+bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
 	EnemyTest t;
-	t.shrink = m.is_player ? SHRINK_FOR_PLAYER : m.enemy_array ? SHRINK_FOR_ENEMY : SHRINK_NONE;
+	t.shrink = EnemyShrinkOf(m);
+	if (step) {
+		// A hit ends the scan at once, as below.
+		for (int i : *step->ids[STEP_ENEMY]) {
+			if (EnemyItem(m, t, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
 
 	// A hit ends the scan at once, so the enemy's reaction cannot disturb it.
 	if (cCollisionCandidates* candidates = CollisionCandidates(EnemyObjects, r, m.sprite, true, t.shrink)) {
@@ -486,6 +526,128 @@ bool HitHalfmassive(const cSprite* sprite)
 	return other && other->halfmassive;
 }
 
+// A mover's steps from the first one that may collide: one look-up over the
+// whole stretch its remaining steps can reach serves all of them. Move names
+// the stretch (the test positions' bounds) before each of those tests; the
+// look-up is made at the first test of a stretch and kept while nothing the
+// index files changes (its version), the arrays neither grow nor get new
+// objects, the level stays and the mover keeps its image. Candidates of a
+// wider rectangle hold those of every rectangle inside it, and the scans
+// apply their own tests to each, in ascending order: the same first
+// blocking object, the same record, the same enemy told.
+struct StepStretch {
+	// The Move it belongs to and which of its stretches; 0: none.
+	unsigned long move = 0;
+	unsigned long stretch = 0;
+	// The test rectangle's corner lies within these (inclusive).
+	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+StepStretch NextStretch;
+
+struct StepCache {
+	unsigned long move = 0;
+	unsigned long stretch = 0;
+	bool usable = false;
+	const cSprite* mover = nullptr;
+	const SDL_Surface* image = nullptr;
+	int w = 0, h = 0;
+	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+	unsigned long version = 0;
+	unsigned int generation = 0;
+	size_t sizes[3] = {0, 0, 0};
+	const cSprite* lasts[3] = {nullptr, nullptr, nullptr};
+	std::vector<int> ids[3];
+};
+StepCache Steps;
+unsigned long MoveSerial = 0;
+
+// A stretch of more candidates than this is not worth keeping.
+const size_t STEP_FEW = 48;
+
+const ObjectList* const STEP_ARRAYS[3] = {&MassiveObjects, &ActiveObjects, &EnemyObjects};
+
+bool StepCacheCurrent(const cSprite* mover)
+{
+	if (Steps.mover != mover || Steps.image != mover->image || Steps.version != CollisionIndexVersion() ||
+	    Steps.generation != LevelGeneration()) {
+		return false;
+	}
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		if (list.size() != Steps.sizes[k] || (!list.empty() && list.back() != Steps.lasts[k])) {
+			return false;
+		}
+	}
+	return true;
+}
+
+bool TakeStep(int k, cCollisionCandidates* c)
+{
+	std::vector<int>& ids = Steps.ids[k];
+	ids.clear();
+	if (!c) {
+		return false;
+	}
+	for (int i = 0; c->Next(&i);) {
+		if (ids.size() >= STEP_FEW) {
+			return false;
+		}
+		ids.push_back(i);
+	}
+	return true;
+}
+
+// The look-up for the stretch Move named, or null when this test is not
+// one of a stretch or the index cannot serve it.
+const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStretch& stretch)
+{
+	static StepLists lists = {{&Steps.ids[0], &Steps.ids[1], &Steps.ids[2]}};
+	const cSprite* s = m.sprite;
+	if (stretch.move == 0 || m.is_player || r.w != s->rect.w || r.h != s->rect.h || r.x < stretch.x0 ||
+	    r.x > stretch.x1 || r.y < stretch.y0 || r.y > stretch.y1) {
+		return nullptr;
+	}
+	if (Steps.move == stretch.move && Steps.stretch == stretch.stretch) {
+		return Steps.usable && StepCacheCurrent(s) ? &lists : nullptr;
+	}
+	Steps.move = stretch.move;
+	Steps.stretch = stretch.stretch;
+	Steps.usable = false;
+	if (!CollisionIndexOpen()) {
+		return nullptr;
+	}
+	SDL_Rect from = r;
+	from.x = WholeRectCoord(stretch.x0);
+	from.y = WholeRectCoord(stretch.y0);
+	SDL_Rect to = r;
+	to.x = WholeRectCoord(stretch.x1);
+	to.y = WholeRectCoord(stretch.y1);
+	if (from.x != stretch.x0 || from.y != stretch.y0 || to.x != stretch.x1 || to.y != stretch.y1) {
+		return nullptr;
+	}
+	const unsigned long version = CollisionIndexVersion();
+	if (!TakeStep(STEP_ACTIVE, CollisionCandidatesSwept(ActiveObjects, from, to, s, false)) ||
+	    !TakeStep(STEP_MASSIVE, CollisionCandidatesSwept(MassiveObjects, from, to, s, false)) ||
+	    !TakeStep(STEP_ENEMY, CollisionCandidatesSwept(EnemyObjects, from, to, s, true, EnemyShrinkOf(m)))) {
+		return nullptr;
+	}
+	if (version != CollisionIndexVersion()) {
+		// The index caught up with the arrays meanwhile.
+		return nullptr;
+	}
+	Steps.mover = s;
+	Steps.image = s->image;
+	Steps.version = CollisionIndexVersion();
+	Steps.generation = LevelGeneration();
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		Steps.sizes[k] = list.size();
+		Steps.lasts[k] = list.empty() ? nullptr : list.back();
+	}
+	Steps.usable = true;
+	return &lists;
+}
+
 }  // namespace
 
 int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debug_draw)
@@ -512,14 +674,19 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 	}
 
 	const Mover m = MakeMover(this);
+	// Only Move's own test of a stretch uses it: not the tests an enemy's
+	// reaction may make meanwhile.
+	const StepStretch stretch = NextStretch;
+	NextStretch.move = 0;
+	const StepLists* step = StepCandidates(m, r, stretch);
 	// The first blocking object in this order wins.
-	if (m.test_active && ScanActive(m, r, only_check)) {
+	if (m.test_active && ScanActive(m, r, only_check, step)) {
 		return 0;
 	}
-	if (m.test_massive && ScanMassive(m, r, only_check)) {
+	if (m.test_massive && ScanMassive(m, r, only_check, step)) {
 		return 0;
 	}
-	if (m.test_enemies && ScanEnemies(m, r, only_check)) {
+	if (m.test_enemies && ScanEnemies(m, r, only_check, step)) {
 		return 0;
 	}
 	if (m.test_player && TestPlayer(m, r, only_check)) {
@@ -555,9 +722,34 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 	}
 
 	int result = MOVE_NO_COLLISION;
+	// From the first one-pixel step on, the tests of the rest of the move
+	// share one look-up over the stretch they can reach (see StepStretch).
+	const unsigned long move = ++MoveSerial;
+	StepStretch stretch;
+	auto name_stretch = [&](int tx, int ty) {
+		if (sx != 1 && sy != 1) {
+			return;
+		}
+		if (stretch.move == 0 || tx < stretch.x0 || tx > stretch.x1 || ty < stretch.y0 || ty > stretch.y1) {
+			// Every corner a test of this move can still have: from here
+			// to a step past the target on each axis still moving.
+			const int px = TruncPos(posx);
+			const int py = TruncPos(posy);
+			const int ex = vx == 0.0 ? px : TruncPos(vx > 0.0 ? target_x + sx : target_x - sx);
+			const int ey = vy == 0.0 ? py : TruncPos(vy > 0.0 ? target_y + sy : target_y - sy);
+			stretch.move = move;
+			++stretch.stretch;
+			stretch.x0 = std::min(std::min(px, ex), tx) - 1;
+			stretch.x1 = std::max(std::max(px, ex), tx) + 1;
+			stretch.y0 = std::min(std::min(py, ey), ty) - 1;
+			stretch.y1 = std::max(std::max(py, ey), ty) + 1;
+		}
+		NextStretch = stretch;
+	};
 	while (vx != 0.0 || vy != 0.0) {
 		if (vx != 0.0) {
 			const double next = vx > 0.0 ? posx + sx : posx - sx;
+			name_stretch(TruncPos(next), TruncPos(posy));
 			if (CollideCheck(TruncPos(next), TruncPos(posy), 0, 0, sx != 1)) {
 				posx = next;
 				if (vx > 0.0 ? posx >= target_x : posx <= target_x) {
@@ -573,6 +765,7 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 		}
 		if (vy != 0.0) {
 			const double next = vy > 0.0 ? posy + sy : posy - sy;
+			name_stretch(TruncPos(posx), TruncPos(next));
 			if (CollideCheck(TruncPos(posx), TruncPos(next), 0, 0, sy != 1)) {
 				posy = next;
 				if (vy > 0.0 ? posy >= target_y : posy <= target_y) {
