@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "core/collision_index.h"
@@ -679,6 +681,24 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 	const StepStretch stretch = NextStretch;
 	NextStretch.move = 0;
 	const StepLists* step = StepCandidates(m, r, stretch);
+#ifdef QB_COLLISION_VERIFY
+	// Test builds: a test served by the stretch's look-up blocks exactly when
+	// the same test over the index's own candidates does (that one without
+	// recording: a free test of this mover touches nothing).
+	if (step) {
+		const bool blocked = (m.test_active && ScanActive(m, r, true, nullptr)) ||
+		                     (m.test_massive && ScanMassive(m, r, true, nullptr)) ||
+		                     (m.test_enemies && ScanEnemies(m, r, true, nullptr));
+		const bool served = (m.test_active && ScanActive(m, r, true, step)) ||
+		                    (m.test_massive && ScanMassive(m, r, true, step)) ||
+		                    (m.test_enemies && ScanEnemies(m, r, true, step));
+		if (blocked != served) {
+			printf("Error : a step's collision test differs from the index's (type %d at %d,%d)\n", type, r.x, r.y);
+			fflush(stdout);
+			abort();
+		}
+	}
+#endif
 	// The first blocking object in this order wins.
 	if (m.test_active && ScanActive(m, r, only_check, step)) {
 		return 0;
