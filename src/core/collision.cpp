@@ -559,6 +559,9 @@ struct StepCache {
 	size_t sizes[3] = {0, 0, 0};
 	const cSprite* lasts[3] = {nullptr, nullptr, nullptr};
 	std::vector<int> ids[3];
+	// Free steps were looked for in this look-up's stretch: past the first
+	// object that may meet the steps, looking again finds none.
+	bool free_run_looked = false;
 };
 StepCache Steps;
 unsigned long MoveSerial = 0;
@@ -615,6 +618,7 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 	Steps.move = stretch.move;
 	Steps.stretch = stretch.stretch;
 	Steps.usable = false;
+	Steps.free_run_looked = false;
 	if (!CollisionIndexOpen()) {
 		return nullptr;
 	}
@@ -648,6 +652,95 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 	}
 	Steps.usable = true;
 	return &lists;
+}
+
+// A box of whole numbers, both ends included.
+struct Span {
+	int x0, y0, x1, y1;
+};
+
+// Where a mover or an item may reach in any test: its rectangle and, with
+// an image where circles may be tested, its circle's box (touching circles
+// meet); one pixel more on every side.
+Span ReachOf(int x, int y, const cSprite* s, bool circle)
+{
+	Span b = {x - 1, y - 1, x + s->rect.w + 1, y + s->rect.h + 1};
+	if (circle && s->image) {
+		const int cx = x + s->image->w / 2;
+		const int cy = y + s->image->h / 2;
+		const int radius = (s->image->w + s->image->h) / 4;
+		b.x0 = std::min(b.x0, cx - radius - 1);
+		b.y0 = std::min(b.y0, cy - radius - 1);
+		b.x1 = std::max(b.x1, cx + radius + 1);
+		b.y1 = std::max(b.y1, cy + radius + 1);
+	}
+	return b;
+}
+
+// One-pixel steps of a mover along one axis (the other stays put) from the
+// test position first on, in direction dir: *bound is the first position
+// where any object of the stretch's look-up, or the hero, may meet the test
+// rectangle, or where the stretch ends. The tests before it are free
+// whatever each scan's rules say, and a free test of a mover that is not the
+// player touches nothing: Move takes those steps without them. False when
+// the look-up does not serve this stretch.
+bool FreeRun(const cSprite* mover, const StepStretch& stretch, bool along_y, int fixed, int first, int dir,
+             int* bound)
+{
+	if (stretch.move == 0 || Steps.move != stretch.move || Steps.stretch != stretch.stretch || !Steps.usable ||
+	    Steps.free_run_looked || !StepCacheCurrent(mover)) {
+		return false;
+	}
+	Steps.free_run_looked = true;
+	const int lo = along_y ? stretch.y0 : stretch.x0;
+	const int hi = along_y ? stretch.y1 : stretch.x1;
+	const int fixed_lo = along_y ? stretch.x0 : stretch.y0;
+	const int fixed_hi = along_y ? stretch.x1 : stretch.y1;
+	if (first < lo || first > hi || fixed < fixed_lo || fixed > fixed_hi) {
+		return false;
+	}
+	int limit = dir > 0 ? hi + 1 : lo - 1;
+	// The mover's reach relative to its test position.
+	const Span m = ReachOf(0, 0, mover, true);
+	const int m0 = along_y ? m.y0 : m.x0;
+	const int m1 = along_y ? m.y1 : m.x1;
+	const int across0 = fixed + (along_y ? m.x0 : m.y0);
+	const int across1 = fixed + (along_y ? m.x1 : m.y1);
+	auto look = [&](const cSprite* item) {
+		if (!item || item == mover) {
+			return;
+		}
+		const Span b = ReachOf(item->rect.x, item->rect.y, item, mover->image != nullptr);
+		const int b0 = along_y ? b.y0 : b.x0;
+		const int b1 = along_y ? b.y1 : b.x1;
+		const int c0 = along_y ? b.x0 : b.y0;
+		const int c1 = along_y ? b.x1 : b.y1;
+		if (across1 < c0 || c1 < across0) {
+			return;
+		}
+		// Positions p at which it may meet: b0 - m1 <= p <= b1 - m0.
+		if (dir > 0) {
+			if (first + m0 <= b1) {
+				limit = std::min(limit, b0 - m1);
+			}
+		} else if (first + m1 >= b0) {
+			limit = std::max(limit, b1 - m0);
+		}
+	};
+	// The ground below first: once the very next step may meet something,
+	// there is nothing to take.
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		for (int i : Steps.ids[k]) {
+			look(list[static_cast<size_t>(i)]);
+			if (dir > 0 ? limit <= first : limit >= first) {
+				return false;
+			}
+		}
+	}
+	look(HeroInPlay());
+	*bound = limit;
+	return true;
 }
 
 }  // namespace
@@ -718,6 +811,9 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 // ---------------------------------------------------------------------------
 // Movement
 
+// Free one-pixel steps are looked for when at least this many are left.
+const double FREE_RUN_WORTH = 4.0;
+
 int cSprite::Move(double vx, double vy, bool real, bool force)
 {
 	if (!real) {
@@ -747,7 +843,7 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 	const unsigned long move = ++MoveSerial;
 	StepStretch stretch;
 	auto name_stretch = [&](int tx, int ty) {
-		if (sx != 1 && sy != 1) {
+		if (sx != 1 && sy != 1 && !(vy > 0.0 && onground == GROUND_NONE)) {
 			return;
 		}
 		if (stretch.move == 0 || tx < stretch.x0 || tx > stretch.x1 || ty < stretch.y0 || ty > stretch.y1) {
@@ -766,7 +862,48 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 		}
 		NextStretch = stretch;
 	};
+	// One-pixel steps along one axis, the other one done, that no object
+	// can stop: taken as the loop below takes a free step, without a test.
+	auto take_free_steps = [&](bool along_y) {
+		double& pos = along_y ? posy : posx;
+		double& v = along_y ? vy : vx;
+		const double target = along_y ? target_y : target_x;
+		const int dir = v > 0.0 ? 1 : -1;
+		if (dir > 0 ? target - pos < FREE_RUN_WORTH : pos - target < FREE_RUN_WORTH) {
+			// Too few steps left to be worth the look.
+			return;
+		}
+		const int fixed = TruncPos(along_y ? posx : posy);
+		int bound = 0;
+		if (!FreeRun(this, stretch, along_y, fixed, TruncPos(v > 0.0 ? pos + 1 : pos - 1), dir, &bound)) {
+			return;
+		}
+		while (v != 0.0) {
+			const double next = v > 0.0 ? pos + 1 : pos - 1;
+			const int at = TruncPos(next);
+			if (dir > 0 ? at >= bound : at <= bound) {
+				return;
+			}
+#ifdef QB_COLLISION_VERIFY
+			// Test builds: the step taken without a test is free. (This
+			// mover's free test touches nothing.)
+			if (!(along_y ? CollideCheck(fixed, at, 0, 0, true) : CollideCheck(at, fixed, 0, 0, true))) {
+				printf("Error : a step taken without a test is blocked (type %d at %d)\n", type, at);
+				fflush(stdout);
+				abort();
+			}
+#endif
+			pos = next;
+			if (v > 0.0 ? pos >= target : pos <= target) {
+				pos = target;
+				v = 0.0;
+			}
+		}
+	};
 	while (vx != 0.0 || vy != 0.0) {
+		if (vx != 0.0 && sx == 1 && vy == 0.0) {
+			take_free_steps(false);
+		}
 		if (vx != 0.0) {
 			const double next = vx > 0.0 ? posx + sx : posx - sx;
 			name_stretch(TruncPos(next), TruncPos(posy));
@@ -782,6 +919,9 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 			} else {
 				sx = 1;
 			}
+		}
+		if (vy != 0.0 && sy == 1 && vx == 0.0) {
+			take_free_steps(true);
 		}
 		if (vy != 0.0) {
 			const double next = vy > 0.0 ? posy + sy : posy - sy;
