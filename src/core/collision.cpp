@@ -590,7 +590,8 @@ bool TakeStep(int k, cCollisionCandidates* c)
 {
 	std::vector<int>& ids = Steps.ids[k];
 	ids.clear();
-	if (!c) {
+	// Many objects at one spot: the scans' own early stop serves best.
+	if (!c || !c->eager) {
 		return false;
 	}
 	for (int i = 0; c->Next(&i);) {
@@ -600,6 +601,21 @@ bool TakeStep(int k, cCollisionCandidates* c)
 		ids.push_back(i);
 	}
 	return true;
+}
+
+// Movers whose stretch was crowded, by a hash of their address (a slot
+// shared by two only costs a look-up).
+struct Crowded {
+	const cSprite* mover = nullptr;
+	int skips = 0;
+};
+const int CROWDED_SKIPS = 16;
+Crowded CrowdedMovers[4096];
+
+Crowded& CrowdedSlot(const cSprite* s)
+{
+	const uintptr_t a = reinterpret_cast<uintptr_t>(s);
+	return CrowdedMovers[(a >> 4 ^ a >> 16) & 4095u];
 }
 
 // The look-up for the stretch Move named, or null when this test is not
@@ -622,6 +638,13 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 	if (!CollisionIndexOpen()) {
 		return nullptr;
 	}
+	// A mover whose last stretches were crowded (many objects at one spot)
+	// skips a few look-ups: each would be made in vain.
+	Crowded& crowded = CrowdedSlot(s);
+	if (crowded.mover == s && crowded.skips > 0) {
+		--crowded.skips;
+		return nullptr;
+	}
 	SDL_Rect from = r;
 	from.x = WholeRectCoord(stretch.x0);
 	from.y = WholeRectCoord(stretch.y0);
@@ -632,9 +655,12 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 		return nullptr;
 	}
 	const unsigned long version = CollisionIndexVersion();
-	if (!TakeStep(STEP_ACTIVE, CollisionCandidatesSwept(ActiveObjects, from, to, s, false)) ||
-	    !TakeStep(STEP_MASSIVE, CollisionCandidatesSwept(MassiveObjects, from, to, s, false)) ||
-	    !TakeStep(STEP_ENEMY, CollisionCandidatesSwept(EnemyObjects, from, to, s, true, EnemyShrinkOf(m)))) {
+	// The enemies first: where many share a spot, they are the ones.
+	if (!TakeStep(STEP_ENEMY, CollisionCandidatesSwept(EnemyObjects, from, to, s, true, EnemyShrinkOf(m))) ||
+	    !TakeStep(STEP_ACTIVE, CollisionCandidatesSwept(ActiveObjects, from, to, s, false)) ||
+	    !TakeStep(STEP_MASSIVE, CollisionCandidatesSwept(MassiveObjects, from, to, s, false))) {
+		crowded.mover = s;
+		crowded.skips = CROWDED_SKIPS;
 		return nullptr;
 	}
 	if (version != CollisionIndexVersion()) {

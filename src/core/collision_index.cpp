@@ -253,7 +253,7 @@ public:
 	bool Open() const { return depth_ > 0; }
 	void NoteGeometryChange(const cSprite* sprite);
 	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
-	                                 const cSprite* mover, bool circles, int shrink);
+	                                 const cSprite* mover, bool circles, int shrink, bool few_only = false);
 	unsigned long Queries() const { return queries_; }
 	const ArrayIndex& Array(int kind) const { return indexes_[kind]; }
 #ifdef QB_COLLISION_VERIFY
@@ -658,7 +658,7 @@ void TakeFew(ArrayIndex& ai, const Query& q)
 }
 
 cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
-                                                  const cSprite* mover, bool circles, int shrink)
+                                                  const cSprite* mover, bool circles, int shrink, bool few_only)
 {
 	if (depth_ == 0) {
 		return nullptr;
@@ -719,6 +719,9 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	}
 	take(ai.big);
 	c.eager = total <= FEW;
+	if (few_only && !c.eager) {
+		return nullptr;
+	}
 #ifdef QB_COLLISION_VERIFY
 	c.fast = false;
 #else
@@ -804,7 +807,7 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 cCollisionCandidates* CollisionCandidatesSwept(const ObjectList& list, const SDL_Rect& from, const SDL_Rect& to,
                                                const cSprite* mover, bool circles, int shrink)
 {
-	return Index.Candidates(list, from, to, mover, circles, shrink);
+	return Index.Candidates(list, from, to, mover, circles, shrink, true);
 }
 
 unsigned long CollisionIndexVersion()

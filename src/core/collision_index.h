@@ -152,7 +152,8 @@ cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect
 
 // Every object in list that may meet any test rectangle of mover placed
 // anywhere between from and to (both of the mover's size): the candidates of
-// each such test, and more. Null as above.
+// each such test, and more. Null as above, and when they are not few (the
+// caller then asks for each test on its own).
 cCollisionCandidates* CollisionCandidatesSwept(const ObjectList& list, const SDL_Rect& from, const SDL_Rect& to,
                                                const cSprite* mover, bool circles, int shrink = 0);
 
