@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/collision_index.h"
+#include "core/object_arrays.h"
+#include "core/sprite.h"
 #include "platform/framerate.h"
 #include "platform/globals.h"
 #include "platform/joystick.h"
-#include "core/object_arrays.h"
 #include "platform/preferences.h"
-#include "core/sprite.h"
 
 // ---------------------------------------------------------------------------
 // Plain overlap tests

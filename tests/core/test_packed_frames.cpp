@@ -3,13 +3,12 @@
 // checksum, against the figures recorded before the collision test was made
 // cheaper. A change of what any object does in any of these frames (a step
 // taken, a hit recorded, an enemy told) changes its frame's figure.
-#include <gtest/gtest.h>
-
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/object_arrays.h"
