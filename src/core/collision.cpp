@@ -1,7 +1,11 @@
 // Which object blocks which, and how objects step through a level.
 #include "core/collision.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "core/collision_index.h"
 #include "core/object_arrays.h"
@@ -361,10 +365,26 @@ inline bool ActiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i, b
 	return false;
 }
 
-bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check)
+// The candidates of a mover's steps, taken once for all of them (see
+// StepCandidates): per array, ascending.
+struct StepLists {
+	const std::vector<int>* ids[3];
+};
+enum { STEP_MASSIVE = 0, STEP_ACTIVE = 1, STEP_ENEMY = 2 };
+
+bool ScanActive(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
 	size_t next = 0;
 	bool changed = false;
+	if (step) {
+		// Never the player's: no climbing start here.
+		for (int i : *step->ids[STEP_ACTIVE]) {
+			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
+				return true;
+			}
+		}
+		return false;
+	}
 	if (cCollisionCandidates* candidates = CollisionCandidates(ActiveObjects, r, m.sprite, false)) {
 		for (int i = 0; candidates->Next(&i);) {
 			if (ActiveItem(m, r, only_check, static_cast<size_t>(i), &changed)) {
@@ -400,8 +420,16 @@ inline bool MassiveItem(const Mover& m, SDL_Rect& r, bool only_check, size_t i)
 	return true;
 }
 
-bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check)
+bool ScanMassive(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
+	if (step) {
+		for (int i : *step->ids[STEP_MASSIVE]) {
+			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
 	if (cCollisionCandidates* candidates = CollisionCandidates(MassiveObjects, r, m.sprite, false)) {
 		for (int i = 0; candidates->Next(&i);) {
 			if (MassiveItem(m, r, only_check, static_cast<size_t>(i))) {
@@ -441,10 +469,24 @@ inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only
 	return true;
 }
 
-bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check)
+int EnemyShrinkOf(const Mover& m)
+{
+	return m.is_player ? SHRINK_FOR_PLAYER : m.enemy_array ? SHRINK_FOR_ENEMY : SHRINK_NONE;
+}
+
+bool ScanEnemies(const Mover& m, SDL_Rect& r, bool only_check, const StepLists* step)
 {
 	EnemyTest t;
-	t.shrink = m.is_player ? SHRINK_FOR_PLAYER : m.enemy_array ? SHRINK_FOR_ENEMY : SHRINK_NONE;
+	t.shrink = EnemyShrinkOf(m);
+	if (step) {
+		// A hit ends the scan at once, as below.
+		for (int i : *step->ids[STEP_ENEMY]) {
+			if (EnemyItem(m, t, r, only_check, static_cast<size_t>(i))) {
+				return true;
+			}
+		}
+		return false;
+	}
 
 	// A hit ends the scan at once, so the enemy's reaction cannot disturb it.
 	if (cCollisionCandidates* candidates = CollisionCandidates(EnemyObjects, r, m.sprite, true, t.shrink)) {
@@ -486,6 +528,247 @@ bool HitHalfmassive(const cSprite* sprite)
 	return other && other->halfmassive;
 }
 
+// A mover's steps from the first one that may collide: one look-up over the
+// whole stretch its remaining steps can reach serves all of them. Move names
+// the stretch (the test positions' bounds) before each of those tests; the
+// look-up is made at the first test of a stretch and kept while nothing the
+// index files changes (its version), the arrays neither grow nor get new
+// objects, the level stays and the mover keeps its image. Candidates of a
+// wider rectangle hold those of every rectangle inside it, and the scans
+// apply their own tests to each, in ascending order: the same first
+// blocking object, the same record, the same enemy told.
+struct StepStretch {
+	// The Move it belongs to and which of its stretches; 0: none.
+	unsigned long move = 0;
+	unsigned long stretch = 0;
+	// The test rectangle's corner lies within these (inclusive).
+	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+StepStretch NextStretch;
+
+struct StepCache {
+	unsigned long move = 0;
+	unsigned long stretch = 0;
+	bool usable = false;
+	const cSprite* mover = nullptr;
+	const SDL_Surface* image = nullptr;
+	int w = 0, h = 0;
+	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+	unsigned long version = 0;
+	unsigned int generation = 0;
+	size_t sizes[3] = {0, 0, 0};
+	const cSprite* lasts[3] = {nullptr, nullptr, nullptr};
+	std::vector<int> ids[3];
+	// Free steps were looked for in this look-up's stretch: past the first
+	// object that may meet the steps, looking again finds none.
+	bool free_run_looked = false;
+};
+StepCache Steps;
+unsigned long MoveSerial = 0;
+
+// A stretch of more candidates than this is not worth keeping.
+const size_t STEP_FEW = 48;
+
+const ObjectList* const STEP_ARRAYS[3] = {&MassiveObjects, &ActiveObjects, &EnemyObjects};
+
+bool StepCacheCurrent(const cSprite* mover)
+{
+	if (Steps.mover != mover || Steps.image != mover->image || Steps.version != CollisionIndexVersion() ||
+	    Steps.generation != LevelGeneration()) {
+		return false;
+	}
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		if (list.size() != Steps.sizes[k] || (!list.empty() && list.back() != Steps.lasts[k])) {
+			return false;
+		}
+	}
+	return true;
+}
+
+bool TakeStep(int k, cCollisionCandidates* c)
+{
+	std::vector<int>& ids = Steps.ids[k];
+	ids.clear();
+	// Many objects at one spot: the scans' own early stop serves best.
+	if (!c || !c->eager) {
+		return false;
+	}
+	for (int i = 0; c->Next(&i);) {
+		if (ids.size() >= STEP_FEW) {
+			return false;
+		}
+		ids.push_back(i);
+	}
+	return true;
+}
+
+// Movers whose stretch was crowded, by a hash of their address (a slot
+// shared by two only costs a look-up).
+struct Crowded {
+	const cSprite* mover = nullptr;
+	int skips = 0;
+};
+const int CROWDED_SKIPS = 16;
+Crowded CrowdedMovers[4096];
+
+Crowded& CrowdedSlot(const cSprite* s)
+{
+	const uintptr_t a = reinterpret_cast<uintptr_t>(s);
+	return CrowdedMovers[(a >> 4 ^ a >> 16) & 4095u];
+}
+
+// The look-up for the stretch Move named, or null when this test is not
+// one of a stretch or the index cannot serve it.
+const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStretch& stretch)
+{
+	static StepLists lists = {{&Steps.ids[0], &Steps.ids[1], &Steps.ids[2]}};
+	const cSprite* s = m.sprite;
+	if (stretch.move == 0 || m.is_player || r.w != s->rect.w || r.h != s->rect.h || r.x < stretch.x0 ||
+	    r.x > stretch.x1 || r.y < stretch.y0 || r.y > stretch.y1) {
+		return nullptr;
+	}
+	if (Steps.move == stretch.move && Steps.stretch == stretch.stretch) {
+		return Steps.usable && StepCacheCurrent(s) ? &lists : nullptr;
+	}
+	Steps.move = stretch.move;
+	Steps.stretch = stretch.stretch;
+	Steps.usable = false;
+	Steps.free_run_looked = false;
+	if (!CollisionIndexOpen()) {
+		return nullptr;
+	}
+	// A mover whose last stretches were crowded (many objects at one spot)
+	// skips a few look-ups: each would be made in vain.
+	Crowded& crowded = CrowdedSlot(s);
+	if (crowded.mover == s && crowded.skips > 0) {
+		--crowded.skips;
+		return nullptr;
+	}
+	SDL_Rect from = r;
+	from.x = WholeRectCoord(stretch.x0);
+	from.y = WholeRectCoord(stretch.y0);
+	SDL_Rect to = r;
+	to.x = WholeRectCoord(stretch.x1);
+	to.y = WholeRectCoord(stretch.y1);
+	if (from.x != stretch.x0 || from.y != stretch.y0 || to.x != stretch.x1 || to.y != stretch.y1) {
+		return nullptr;
+	}
+	const unsigned long version = CollisionIndexVersion();
+	// The enemies first: where many share a spot, they are the ones.
+	if (!TakeStep(STEP_ENEMY, CollisionCandidatesSwept(EnemyObjects, from, to, s, true, EnemyShrinkOf(m))) ||
+	    !TakeStep(STEP_ACTIVE, CollisionCandidatesSwept(ActiveObjects, from, to, s, false)) ||
+	    !TakeStep(STEP_MASSIVE, CollisionCandidatesSwept(MassiveObjects, from, to, s, false))) {
+		crowded.mover = s;
+		crowded.skips = CROWDED_SKIPS;
+		return nullptr;
+	}
+	if (version != CollisionIndexVersion()) {
+		// The index caught up with the arrays meanwhile.
+		return nullptr;
+	}
+	Steps.mover = s;
+	Steps.image = s->image;
+	Steps.version = CollisionIndexVersion();
+	Steps.generation = LevelGeneration();
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		Steps.sizes[k] = list.size();
+		Steps.lasts[k] = list.empty() ? nullptr : list.back();
+	}
+	Steps.usable = true;
+	return &lists;
+}
+
+// A box of whole numbers, both ends included.
+struct Span {
+	int x0, y0, x1, y1;
+};
+
+// Where a mover or an item may reach in any test: its rectangle and, with
+// an image where circles may be tested, its circle's box (touching circles
+// meet); one pixel more on every side.
+Span ReachOf(int x, int y, const cSprite* s, bool circle)
+{
+	Span b = {x - 1, y - 1, x + s->rect.w + 1, y + s->rect.h + 1};
+	if (circle && s->image) {
+		const int cx = x + s->image->w / 2;
+		const int cy = y + s->image->h / 2;
+		const int radius = (s->image->w + s->image->h) / 4;
+		b.x0 = std::min(b.x0, cx - radius - 1);
+		b.y0 = std::min(b.y0, cy - radius - 1);
+		b.x1 = std::max(b.x1, cx + radius + 1);
+		b.y1 = std::max(b.y1, cy + radius + 1);
+	}
+	return b;
+}
+
+// One-pixel steps of a mover along one axis (the other stays put) from the
+// test position first on, in direction dir: *bound is the first position
+// where any object of the stretch's look-up, or the hero, may meet the test
+// rectangle, or where the stretch ends. The tests before it are free
+// whatever each scan's rules say, and a free test of a mover that is not the
+// player touches nothing: Move takes those steps without them. False when
+// the look-up does not serve this stretch.
+bool FreeRun(const cSprite* mover, const StepStretch& stretch, bool along_y, int fixed, int first, int dir,
+             int* bound)
+{
+	if (stretch.move == 0 || Steps.move != stretch.move || Steps.stretch != stretch.stretch || !Steps.usable ||
+	    Steps.free_run_looked || !StepCacheCurrent(mover)) {
+		return false;
+	}
+	Steps.free_run_looked = true;
+	const int lo = along_y ? stretch.y0 : stretch.x0;
+	const int hi = along_y ? stretch.y1 : stretch.x1;
+	const int fixed_lo = along_y ? stretch.x0 : stretch.y0;
+	const int fixed_hi = along_y ? stretch.x1 : stretch.y1;
+	if (first < lo || first > hi || fixed < fixed_lo || fixed > fixed_hi) {
+		return false;
+	}
+	int limit = dir > 0 ? hi + 1 : lo - 1;
+	// The mover's reach relative to its test position.
+	const Span m = ReachOf(0, 0, mover, true);
+	const int m0 = along_y ? m.y0 : m.x0;
+	const int m1 = along_y ? m.y1 : m.x1;
+	const int across0 = fixed + (along_y ? m.x0 : m.y0);
+	const int across1 = fixed + (along_y ? m.x1 : m.y1);
+	auto look = [&](const cSprite* item) {
+		if (!item || item == mover) {
+			return;
+		}
+		const Span b = ReachOf(item->rect.x, item->rect.y, item, mover->image != nullptr);
+		const int b0 = along_y ? b.y0 : b.x0;
+		const int b1 = along_y ? b.y1 : b.x1;
+		const int c0 = along_y ? b.x0 : b.y0;
+		const int c1 = along_y ? b.x1 : b.y1;
+		if (across1 < c0 || c1 < across0) {
+			return;
+		}
+		// Positions p at which it may meet: b0 - m1 <= p <= b1 - m0.
+		if (dir > 0) {
+			if (first + m0 <= b1) {
+				limit = std::min(limit, b0 - m1);
+			}
+		} else if (first + m1 >= b0) {
+			limit = std::max(limit, b1 - m0);
+		}
+	};
+	// The ground below first: once the very next step may meet something,
+	// there is nothing to take.
+	for (int k = 0; k < 3; ++k) {
+		const ObjectList& list = *STEP_ARRAYS[k];
+		for (int i : Steps.ids[k]) {
+			look(list[static_cast<size_t>(i)]);
+			if (dir > 0 ? limit <= first : limit >= first) {
+				return false;
+			}
+		}
+	}
+	look(HeroInPlay());
+	*bound = limit;
+	return true;
+}
+
 }  // namespace
 
 int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debug_draw)
@@ -512,14 +795,37 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 	}
 
 	const Mover m = MakeMover(this);
+	// Only Move's own test of a stretch uses it: not the tests an enemy's
+	// reaction may make meanwhile.
+	const StepStretch stretch = NextStretch;
+	NextStretch.move = 0;
+	const StepLists* step = StepCandidates(m, r, stretch);
+#ifdef QB_COLLISION_VERIFY
+	// Test builds: a test served by the stretch's look-up blocks exactly when
+	// the same test over the index's own candidates does (that one without
+	// recording: a free test of this mover touches nothing).
+	if (step) {
+		const bool blocked = (m.test_active && ScanActive(m, r, true, nullptr)) ||
+		                     (m.test_massive && ScanMassive(m, r, true, nullptr)) ||
+		                     (m.test_enemies && ScanEnemies(m, r, true, nullptr));
+		const bool served = (m.test_active && ScanActive(m, r, true, step)) ||
+		                    (m.test_massive && ScanMassive(m, r, true, step)) ||
+		                    (m.test_enemies && ScanEnemies(m, r, true, step));
+		if (blocked != served) {
+			printf("Error : a step's collision test differs from the index's (type %d at %d,%d)\n", type, r.x, r.y);
+			fflush(stdout);
+			abort();
+		}
+	}
+#endif
 	// The first blocking object in this order wins.
-	if (m.test_active && ScanActive(m, r, only_check)) {
+	if (m.test_active && ScanActive(m, r, only_check, step)) {
 		return 0;
 	}
-	if (m.test_massive && ScanMassive(m, r, only_check)) {
+	if (m.test_massive && ScanMassive(m, r, only_check, step)) {
 		return 0;
 	}
-	if (m.test_enemies && ScanEnemies(m, r, only_check)) {
+	if (m.test_enemies && ScanEnemies(m, r, only_check, step)) {
 		return 0;
 	}
 	if (m.test_player && TestPlayer(m, r, only_check)) {
@@ -530,6 +836,9 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 
 // ---------------------------------------------------------------------------
 // Movement
+
+// Free one-pixel steps are looked for when at least this many are left.
+const double FREE_RUN_WORTH = 4.0;
 
 int cSprite::Move(double vx, double vy, bool real, bool force)
 {
@@ -555,9 +864,75 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 	}
 
 	int result = MOVE_NO_COLLISION;
+	// From the first one-pixel step on, the tests of the rest of the move
+	// share one look-up over the stretch they can reach (see StepStretch).
+	const unsigned long move = ++MoveSerial;
+	StepStretch stretch;
+	auto name_stretch = [&](int tx, int ty) {
+		if (sx != 1 && sy != 1 && !(vy > 0.0 && onground == GROUND_NONE)) {
+			return;
+		}
+		if (stretch.move == 0 || tx < stretch.x0 || tx > stretch.x1 || ty < stretch.y0 || ty > stretch.y1) {
+			// Every corner a test of this move can still have: from here
+			// to a step past the target on each axis still moving.
+			const int px = TruncPos(posx);
+			const int py = TruncPos(posy);
+			const int ex = vx == 0.0 ? px : TruncPos(vx > 0.0 ? target_x + sx : target_x - sx);
+			const int ey = vy == 0.0 ? py : TruncPos(vy > 0.0 ? target_y + sy : target_y - sy);
+			stretch.move = move;
+			++stretch.stretch;
+			stretch.x0 = std::min(std::min(px, ex), tx) - 1;
+			stretch.x1 = std::max(std::max(px, ex), tx) + 1;
+			stretch.y0 = std::min(std::min(py, ey), ty) - 1;
+			stretch.y1 = std::max(std::max(py, ey), ty) + 1;
+		}
+		NextStretch = stretch;
+	};
+	// One-pixel steps along one axis, the other one done, that no object
+	// can stop: taken as the loop below takes a free step, without a test.
+	auto take_free_steps = [&](bool along_y) {
+		double& pos = along_y ? posy : posx;
+		double& v = along_y ? vy : vx;
+		const double target = along_y ? target_y : target_x;
+		const int dir = v > 0.0 ? 1 : -1;
+		if (dir > 0 ? target - pos < FREE_RUN_WORTH : pos - target < FREE_RUN_WORTH) {
+			// Too few steps left to be worth the look.
+			return;
+		}
+		const int fixed = TruncPos(along_y ? posx : posy);
+		int bound = 0;
+		if (!FreeRun(this, stretch, along_y, fixed, TruncPos(v > 0.0 ? pos + 1 : pos - 1), dir, &bound)) {
+			return;
+		}
+		while (v != 0.0) {
+			const double next = v > 0.0 ? pos + 1 : pos - 1;
+			const int at = TruncPos(next);
+			if (dir > 0 ? at >= bound : at <= bound) {
+				return;
+			}
+#ifdef QB_COLLISION_VERIFY
+			// Test builds: the step taken without a test is free. (This
+			// mover's free test touches nothing.)
+			if (!(along_y ? CollideCheck(fixed, at, 0, 0, true) : CollideCheck(at, fixed, 0, 0, true))) {
+				printf("Error : a step taken without a test is blocked (type %d at %d)\n", type, at);
+				fflush(stdout);
+				abort();
+			}
+#endif
+			pos = next;
+			if (v > 0.0 ? pos >= target : pos <= target) {
+				pos = target;
+				v = 0.0;
+			}
+		}
+	};
 	while (vx != 0.0 || vy != 0.0) {
+		if (vx != 0.0 && sx == 1 && vy == 0.0) {
+			take_free_steps(false);
+		}
 		if (vx != 0.0) {
 			const double next = vx > 0.0 ? posx + sx : posx - sx;
+			name_stretch(TruncPos(next), TruncPos(posy));
 			if (CollideCheck(TruncPos(next), TruncPos(posy), 0, 0, sx != 1)) {
 				posx = next;
 				if (vx > 0.0 ? posx >= target_x : posx <= target_x) {
@@ -571,8 +946,12 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 				sx = 1;
 			}
 		}
+		if (vy != 0.0 && sy == 1 && vx == 0.0) {
+			take_free_steps(true);
+		}
 		if (vy != 0.0) {
 			const double next = vy > 0.0 ? posy + sy : posy - sy;
+			name_stretch(TruncPos(posx), TruncPos(next));
 			if (CollideCheck(TruncPos(posx), TruncPos(next), 0, 0, sy != 1)) {
 				posy = next;
 				if (vy > 0.0 ? posy >= target_y : posy <= target_y) {

@@ -252,8 +252,8 @@ public:
 	void End();
 	bool Open() const { return depth_ > 0; }
 	void NoteGeometryChange(const cSprite* sprite);
-	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover, bool circles,
-	                                 int shrink);
+	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
+	                                 const cSprite* mover, bool circles, int shrink, bool few_only = false);
 	unsigned long Queries() const { return queries_; }
 	const ArrayIndex& Array(int kind) const { return indexes_[kind]; }
 #ifdef QB_COLLISION_VERIFY
@@ -283,6 +283,10 @@ private:
 };
 
 cCollisionIndex Index;
+
+// Counts every change of what the index files: candidates taken before the
+// count last changed are still every candidate of their test.
+unsigned long Version = 0;
 
 // Inlined: every move of an object asks for it.
 inline __attribute__((always_inline)) Shape ShapeOf(const ArrayIndex& ai, const cSprite* s, Entry* e = nullptr)
@@ -344,6 +348,7 @@ void Unfile(ArrayIndex& ai, int id)
 	if (!e.filed) {
 		return;
 	}
+	++Version;
 	if (e.big) {
 		EraseSorted(ai.big.ids, id);
 		ai.big.loose = true;
@@ -367,6 +372,7 @@ void File(ArrayIndex& ai, int id)
 		// The scans skip null entries.
 		return;
 	}
+	++Version;
 	e.rect = s->rect;
 	e.image = s->image;
 	e.circle_flag = s->circle_collision;
@@ -405,6 +411,7 @@ void Refile(ArrayIndex& ai, int id)
 				return;
 			}
 			e.shape = shape;
+			++Version;
 			for (int cy = e.cells.r0; cy <= e.cells.r1; ++cy) {
 				for (int cx = e.cells.c0; cx <= e.cells.c1; ++cx) {
 					const unsigned b = Bucket(cx, cy);
@@ -457,6 +464,7 @@ void cCollisionIndex::Append(ArrayIndex& ai, unsigned kind)
 
 void cCollisionIndex::RebuildAll()
 {
+	++Version;
 	where_.clear();
 	duplicates_ = false;
 	for (unsigned kind = 0; kind < 3; ++kind) {
@@ -649,8 +657,8 @@ void TakeFew(ArrayIndex& ai, const Query& q)
 	few.erase(std::unique(few.begin(), few.end()), few.end());
 }
 
-cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
-                                                  bool circles, int shrink)
+cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
+                                                  const cSprite* mover, bool circles, int shrink, bool few_only)
 {
 	if (depth_ == 0) {
 		return nullptr;
@@ -666,6 +674,10 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 
 	Query& query = ai.query;
 	query.rect = RectBox(r);
+	const bool swept = &r != &r_end;
+	if (swept) {
+		Grow(query.rect, RectBox(r_end));
+	}
 	query.reach = query.rect;
 	const bool with_circles = circles && ai.circles;
 	query.shrink = with_circles && (shrink == SHRINK_FOR_ENEMY || shrink == SHRINK_FOR_PLAYER) ? shrink : SHRINK_NONE;
@@ -673,6 +685,9 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	query.circle_mover = false;
 	if (with_circles && mover && mover->image) {
 		AddCircle(query.reach, r.x, r.y, mover->image);
+		if (swept) {
+			AddCircle(query.reach, r_end.x, r_end.y, mover->image);
+		}
 		query.circle_mover = mover->circle_collision;
 	}
 	const Cells cells = CellsOf(query.reach);
@@ -704,6 +719,9 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 	}
 	take(ai.big);
 	c.eager = total <= FEW;
+	if (few_only && !c.eager) {
+		return nullptr;
+	}
 #ifdef QB_COLLISION_VERIFY
 	c.fast = false;
 #else
@@ -783,7 +801,18 @@ void NoteGeometryChange(const cSprite* sprite)
 cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
                                           bool circles, int shrink)
 {
-	return Index.Candidates(list, r, mover, circles, shrink);
+	return Index.Candidates(list, r, r, mover, circles, shrink);
+}
+
+cCollisionCandidates* CollisionCandidatesSwept(const ObjectList& list, const SDL_Rect& from, const SDL_Rect& to,
+                                               const cSprite* mover, bool circles, int shrink)
+{
+	return Index.Candidates(list, from, to, mover, circles, shrink, true);
+}
+
+unsigned long CollisionIndexVersion()
+{
+	return Version;
 }
 
 bool cCollisionCandidates::NextMerged(int* id)

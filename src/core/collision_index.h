@@ -150,6 +150,17 @@ public:
 cCollisionCandidates* CollisionCandidates(const ObjectList& list, const SDL_Rect& r, const cSprite* mover,
                                           bool circles, int shrink = 0);
 
+// Every object in list that may meet any test rectangle of mover placed
+// anywhere between from and to (both of the mover's size): the candidates of
+// each such test, and more. Null as above, and when they are not few (the
+// caller then asks for each test on its own).
+cCollisionCandidates* CollisionCandidatesSwept(const ObjectList& list, const SDL_Rect& from, const SDL_Rect& to,
+                                               const cSprite* mover, bool circles, int shrink = 0);
+
+// Changes whenever the index files, moves or drops an object or is rebuilt:
+// while it stays the same, candidates taken earlier stay complete.
+unsigned long CollisionIndexVersion();
+
 // Tests served by the index since the start of the process.
 unsigned long CollisionIndexQueries();
 
