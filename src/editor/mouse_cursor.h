@@ -105,8 +105,6 @@ private:
 	std::string readout_shown;
 	SDL_Surface* readout_image = nullptr;
 	SDL_Surface* readout_shadow = nullptr;
-
-public:
 };
 
 extern cMouseCursor* pMouseCursor;

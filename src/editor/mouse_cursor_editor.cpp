@@ -8,7 +8,6 @@
 #include "core/collision.h"
 #include "core/object_arrays.h"
 #include "editor/dialog.h"
-#include "editor/editor_commands.h"
 #include "editor/level_editor.h"
 #include "editor/mouse_cursor.h"
 #include "hud/debug_display.h"
