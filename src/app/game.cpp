@@ -310,7 +310,7 @@ void MainLoop()
 	while (!Quit) {
 		// Objects removed during the last frame are safe to free only here,
 		// where no object's method is on the stack.
-		FreeRetiredObjects();
+		FreeRetiredObjects(RETIRED_FREED_PER_FRAME);
 		PollEvents();
 		UpdateHeldKeys();
 		UpdateGame();

@@ -459,7 +459,10 @@ inline bool EnemyItem(const Mover& m, const EnemyTest& t, SDL_Rect& r, bool only
 		return false;
 	}
 	SDL_Rect o = item->rect;
-	if (!EnemyBodiesMeet(m.sprite, r, item, o, t.shrink)) {
+	// Without circles the narrowed rectangle lies inside the whole one,
+	// which turns most items down at once.
+	const bool circles = (m.sprite->circle_collision || item->circle_collision) && m.sprite->image && item->image;
+	if ((!circles && !RectIntersect(&r, &o)) || !EnemyBodiesMeet(m.sprite, r, item, o, t.shrink)) {
 		return false;
 	}
 	if (!only_check) {
@@ -509,7 +512,9 @@ bool TestPlayer(const Mover& m, SDL_Rect& r, bool only_check)
 {
 	cHeroSprite* hero = HeroInPlay();
 	SDL_Rect o = hero->rect;
-	if (!BodiesMeet(m.sprite, r, hero, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
+	// As for the enemies: the narrowed rectangle lies inside the whole one.
+	const bool circles = (m.sprite->circle_collision || hero->circle_collision) && m.sprite->image && hero->image;
+	if ((!circles && !RectIntersect(&r, &o)) || !BodiesMeet(m.sprite, r, hero, o, m.enemy_array, 0.6, 0.6, 0.2, 0.2)) {
 		return false;
 	}
 	if (!only_check) {
@@ -549,7 +554,12 @@ StepStretch NextStretch;
 struct StepCache {
 	unsigned long move = 0;
 	unsigned long stretch = 0;
+	// The lists serve the stretch named by move and stretch.
 	bool usable = false;
+	// The lists are those of the last look-up: of every test of the mover's
+	// size (w x h, its image) or smaller whose corner lies within x0..x1,
+	// y0..y1, while they are current.
+	bool held = false;
 	const cSprite* mover = nullptr;
 	const SDL_Surface* image = nullptr;
 	int w = 0, h = 0;
@@ -594,6 +604,14 @@ bool TakeStep(int k, cCollisionCandidates* c)
 	if (!c || !c->eager) {
 		return false;
 	}
+	if (c->fast) {
+		// Handed out at once (the test builds check each answer below).
+		if (c->few_count > STEP_FEW) {
+			return false;
+		}
+		ids.assign(c->few.data(), c->few.data() + c->few_count);
+		return true;
+	}
 	for (int i = 0; c->Next(&i);) {
 		if (ids.size() >= STEP_FEW) {
 			return false;
@@ -618,23 +636,40 @@ Crowded& CrowdedSlot(const cSprite* s)
 	return CrowdedMovers[(a >> 4 ^ a >> 16) & 4095u];
 }
 
-// The look-up for the stretch Move named, or null when this test is not
-// one of a stretch or the index cannot serve it.
+// The last look-up holds every test of the mover between these corners, of
+// at most its size then.
+bool LookUpHolds(const cSprite* s, int x0, int y0, int x1, int y1, int w, int h)
+{
+	return Steps.held && Steps.mover == s && Steps.x0 <= x0 && x1 <= Steps.x1 && Steps.y0 <= y0 && y1 <= Steps.y1 &&
+	       w <= Steps.w && h <= Steps.h && StepCacheCurrent(s);
+}
+
+// The look-up for the stretch Move (or the ground test) named, or null when
+// the index cannot serve it. A test outside a stretch is served by the last
+// look-up when it holds the test.
 const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStretch& stretch)
 {
 	static StepLists lists = {{&Steps.ids[0], &Steps.ids[1], &Steps.ids[2]}};
 	const cSprite* s = m.sprite;
-	if (stretch.move == 0 || m.is_player || r.w != s->rect.w || r.h != s->rect.h || r.x < stretch.x0 ||
-	    r.x > stretch.x1 || r.y < stretch.y0 || r.y > stretch.y1) {
+	if (m.is_player || r.w > s->rect.w || r.h > s->rect.h) {
 		return nullptr;
+	}
+	if (stretch.move == 0 || r.x < stretch.x0 || r.x > stretch.x1 || r.y < stretch.y0 || r.y > stretch.y1) {
+		return LookUpHolds(s, r.x, r.y, r.x, r.y, r.w, r.h) ? &lists : nullptr;
 	}
 	if (Steps.move == stretch.move && Steps.stretch == stretch.stretch) {
 		return Steps.usable && StepCacheCurrent(s) ? &lists : nullptr;
 	}
 	Steps.move = stretch.move;
 	Steps.stretch = stretch.stretch;
-	Steps.usable = false;
 	Steps.free_run_looked = false;
+	// The ground test's look-up, made just before the move, may hold the
+	// whole stretch.
+	Steps.usable = LookUpHolds(s, stretch.x0, stretch.y0, stretch.x1, stretch.y1, s->rect.w, s->rect.h);
+	if (Steps.usable) {
+		return &lists;
+	}
+	Steps.held = false;
 	if (!CollisionIndexOpen()) {
 		return nullptr;
 	}
@@ -645,10 +680,11 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 		--crowded.skips;
 		return nullptr;
 	}
-	SDL_Rect from = r;
+	// Tests of the mover's size: a smaller one lies inside one of them.
+	SDL_Rect from = s->rect;
 	from.x = WholeRectCoord(stretch.x0);
 	from.y = WholeRectCoord(stretch.y0);
-	SDL_Rect to = r;
+	SDL_Rect to = s->rect;
 	to.x = WholeRectCoord(stretch.x1);
 	to.y = WholeRectCoord(stretch.y1);
 	if (from.x != stretch.x0 || from.y != stretch.y0 || to.x != stretch.x1 || to.y != stretch.y1) {
@@ -669,6 +705,12 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 	}
 	Steps.mover = s;
 	Steps.image = s->image;
+	Steps.w = s->rect.w;
+	Steps.h = s->rect.h;
+	Steps.x0 = stretch.x0;
+	Steps.y0 = stretch.y0;
+	Steps.x1 = stretch.x1;
+	Steps.y1 = stretch.y1;
 	Steps.version = CollisionIndexVersion();
 	Steps.generation = LevelGeneration();
 	for (int k = 0; k < 3; ++k) {
@@ -677,6 +719,7 @@ const StepLists* StepCandidates(const Mover& m, const SDL_Rect& r, const StepStr
 		Steps.lasts[k] = list.empty() ? nullptr : list.back();
 	}
 	Steps.usable = true;
+	Steps.held = true;
 	return &lists;
 }
 
@@ -805,6 +848,7 @@ int cSprite::CollideCheck(int x, int y, int w, int h, bool only_check, bool debu
 	// the same test over the index's own candidates does (that one without
 	// recording: a free test of this mover touches nothing).
 	if (step) {
+		const cUncountedQueries checking;
 		const bool blocked = (m.test_active && ScanActive(m, r, true, nullptr)) ||
 		                     (m.test_massive && ScanMassive(m, r, true, nullptr)) ||
 		                     (m.test_enemies && ScanEnemies(m, r, true, nullptr));
@@ -913,6 +957,7 @@ int cSprite::Move(double vx, double vy, bool real, bool force)
 #ifdef QB_COLLISION_VERIFY
 			// Test builds: the step taken without a test is free. (This
 			// mover's free test touches nothing.)
+			const cUncountedQueries checking;
 			if (!(along_y ? CollideCheck(fixed, at, 0, 0, true) : CollideCheck(at, fixed, 0, 0, true))) {
 				printf("Error : a step taken without a test is blocked (type %d at %d)\n", type, at);
 				fflush(stdout);
@@ -1011,6 +1056,41 @@ void cSprite::PushOutOfMassive()
 	ResetCollision();
 }
 
+namespace {
+
+// Before the ground test of an object in the air: one look-up over the
+// line under it and the stretch its next move is likely to name (at its
+// speed now, the fall sped up a little more), which then serves that move
+// too. A guess: a move that leaves it looks up its own stretch.
+void NameGroundStretch(const cSprite* s, int line_x, int line_y)
+{
+	const double sf = Framerate.SpeedFactor;
+	const int64_t px = TruncPos(s->posx);
+	const int64_t py = TruncPos(s->posy);
+	const int64_t dx = TruncPos(s->velx * sf);
+	const int64_t dy = TruncPos((std::max(s->vely, 0.0) * 1.1 + 2.5) * sf);
+	const int w = s->rect.w;
+	int64_t x0 = std::min<int64_t>(px, line_x) - 1;
+	int64_t x1 = std::max<int64_t>(px, line_x) + 1;
+	if (s->velx > 0.0) {
+		x1 = std::max(x1, px + dx + w + 2);
+	} else if (s->velx < 0.0) {
+		x0 = std::min(x0, px + dx - w - 2);
+	}
+	const int64_t y0 = std::min<int64_t>(py, line_y) - 1;
+	const int64_t y1 = std::max<int64_t>(py + dy + s->rect.h, line_y) + 2;
+	// Far outside the level's coordinates no look-up is made anyway.
+	auto clamp = [](int64_t v) { return static_cast<int>(std::max<int64_t>(-65536, std::min<int64_t>(65536, v))); };
+	NextStretch.move = ++MoveSerial;
+	NextStretch.stretch = 1;
+	NextStretch.x0 = clamp(x0);
+	NextStretch.x1 = clamp(x1);
+	NextStretch.y0 = clamp(y0);
+	NextStretch.y1 = clamp(y1);
+}
+
+}  // namespace
+
 void cObjectSprite::CheckOnGround()
 {
 	if (vely <= -0.5) {
@@ -1020,6 +1100,10 @@ void cObjectSprite::CheckOnGround()
 		const int x = TruncPos(posx);
 		const int y = TruncPos(posy) + rect.h / 2 + 1;
 		const int w = static_cast<int>(rect.w * 0.85);
+		if (onground == GROUND_NONE && rect.w > 0 && rect.h > 0 && CollisionIndexOpen()) {
+			// Where CollideCheck puts the line.
+			NameGroundStretch(this, x + (rect.w - w) / 2, y + (rect.h - 1) / 2);
+		}
 		if (CollideCheck(x, y, w, 1, false)) {
 			onground = GROUND_NONE;
 		} else if ((IsPlayer(this) && collision_kind != COLLIDE_ENEMY) ||

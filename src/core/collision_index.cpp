@@ -16,7 +16,7 @@ namespace {
 
 // 64-pixel cells, hashed into a fixed table: cells that share a bucket only
 // add candidates, which the scans' own tests then turn down.
-const int CELL_SHIFT = 6;
+const int CELL_SHIFT = 7;
 const unsigned BUCKETS = 4096;
 // An object reaching over more cells than this sits in a list of its own
 // that every test looks at; a test rectangle that large scans the array.
@@ -255,6 +255,7 @@ public:
 	cCollisionCandidates* Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
 	                                 const cSprite* mover, bool circles, int shrink, bool few_only = false);
 	unsigned long Queries() const { return queries_; }
+	void Uncounted(int change) { uncounted_ += change; }
 	const ArrayIndex& Array(int kind) const { return indexes_[kind]; }
 #ifdef QB_COLLISION_VERIFY
 	void Verify(cCollisionCandidates& c, size_t end) const;
@@ -280,6 +281,7 @@ private:
 	bool duplicates_ = false;
 	unsigned int built_generation_ = 0;
 	unsigned long queries_ = 0;
+	int uncounted_ = 0;
 };
 
 cCollisionIndex Index;
@@ -617,44 +619,35 @@ void cCollisionIndex::NoteGeometryChange(const cSprite* sprite)
 	}
 }
 
-// Few: those of the sources whose shape may meet q, in ascending order. One
-// source is sorted already and holds each index once; from several, an
-// object in more than one comes once.
-void TakeFew(ArrayIndex& ai, const Query& q)
+// Few: the indexes of the taken bins whose filed shape may meet q, in
+// ascending order, each once (one bin is sorted already and holds each index
+// once; two cells hashed into one bin take it twice). Written from out on
+// (room for FEW); the count.
+template <bool circles>
+size_t TakeFew(const Entry* entries, const Bin* const* taken, size_t bins, const Query& q, int* out)
 {
-	cCollisionCandidates& c = ai.candidates;
-	std::vector<int>& few = c.few;
-	few.clear();
-	c.few_at = 0;
-	const Entry* entries = ai.entries.data();
-	for (const cCollisionCandidates::Source& source : c.sources) {
-		if (!ai.circles) {
-			// Whole rectangles only.
-			for (int id : *source.ids) {
-				if (RectsMeet(entries[id].shape.rects[0], q.rect)) {
-					few.push_back(id);
-				}
-			}
-			continue;
-		}
-		for (int id : *source.ids) {
-			if (MayMeet(entries[id].shape, q)) {
-				few.push_back(id);
+	size_t n = 0;
+	for (size_t b = 0; b < bins; ++b) {
+		for (const int *id = taken[b]->ids.begin(), *end = taken[b]->ids.end(); id != end; ++id) {
+			const Shape& shape = entries[*id].shape;
+			// Without circles (the massive and active arrays): whole rectangles only.
+			if (circles ? MayMeet(shape, q) : RectsMeet(shape.rects[0], q.rect)) {
+				out[n++] = *id;
 			}
 		}
 	}
-	if (c.sources.size() < 2) {
-		return;
+	if (bins < 2) {
+		return n;
 	}
-	for (size_t i = 1; i < few.size(); ++i) {
-		const int id = few[i];
+	for (size_t i = 1; i < n; ++i) {
+		const int id = out[i];
 		size_t j = i;
-		for (; j > 0 && few[j - 1] > id; --j) {
-			few[j] = few[j - 1];
+		for (; j > 0 && out[j - 1] > id; --j) {
+			out[j] = out[j - 1];
 		}
-		few[j] = id;
+		out[j] = id;
 	}
-	few.erase(std::unique(few.begin(), few.end()), few.end());
+	return static_cast<size_t>(std::unique(out, out + n) - out);
 }
 
 cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const SDL_Rect& r, const SDL_Rect& r_end,
@@ -695,20 +688,14 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 		return nullptr;
 	}
 
-	cCollisionCandidates& c = ai.candidates;
-	c.sources.clear();
-	c.heap.clear();
-	c.last = -1;
-	c.kind = static_cast<int>(kind);
-	c.count = list.size();
-	c.checked = 0;
-	// Two cells hashed into one bin make it a source twice: the few are
-	// then taken once, and the merge skips repeats.
+	// The bins that hold something the test may meet.
+	const Bin* taken[MAX_CELLS + 1];
+	size_t bins = 0;
 	size_t total = 0;
 	const bool rects_only = !ai.circles;
-	auto take = [&c, &query, &total, rects_only](const Bin& bin) {
+	auto take = [&](const Bin& bin) {
 		if (!bin.ids.empty() && (rects_only ? RectsMeet(bin.rects[0], query.rect) : bin.MayMeet(query))) {
-			c.sources.push_back(cCollisionCandidates::Source{&bin.ids, 1});
+			taken[bins++] = &bin;
 			total += bin.ids.size();
 		}
 	};
@@ -718,24 +705,40 @@ cCollisionCandidates* cCollisionIndex::Candidates(const ObjectList& list, const 
 		}
 	}
 	take(ai.big);
+
+	cCollisionCandidates& c = ai.candidates;
 	c.eager = total <= FEW;
 	if (few_only && !c.eager) {
 		return nullptr;
 	}
+	c.last = -1;
+	c.kind = static_cast<int>(kind);
+	c.count = list.size();
+	c.checked = 0;
 #ifdef QB_COLLISION_VERIFY
 	c.fast = false;
 #else
 	c.fast = c.eager;
 #endif
 	if (c.eager) {
-		TakeFew(ai, query);
+		if (c.few.size() < FEW) {
+			c.few.resize(FEW);
+		}
+		c.few_at = 0;
+		c.few_count = rects_only ? TakeFew<false>(ai.entries.data(), taken, bins, query, c.few.data())
+		                         : TakeFew<true>(ai.entries.data(), taken, bins, query, c.few.data());
 	} else {
-		for (size_t i = 0; i < c.sources.size(); ++i) {
-			c.heap.emplace_back((*c.sources[i].ids)[0], static_cast<int>(i));
+		c.sources.clear();
+		c.heap.clear();
+		for (size_t i = 0; i < bins; ++i) {
+			c.sources.push_back(cCollisionCandidates::Source{&taken[i]->ids, 1});
+			c.heap.emplace_back(taken[i]->ids[0], static_cast<int>(i));
 		}
 		std::make_heap(c.heap.begin(), c.heap.end(), std::greater<std::pair<int, int>>());
 	}
-	++queries_;
+	if (uncounted_ == 0) {
+		++queries_;
+	}
 	return &c;
 }
 
@@ -834,7 +837,7 @@ bool cCollisionCandidates::NextMerged(int* id)
 		return false;
 	};
 	if (eager) {
-		return few_at < few.size() ? answer(few[few_at++]) : end();
+		return few_at < few_count ? answer(few[few_at++]) : end();
 	}
 	const std::greater<std::pair<int, int>> later;
 	while (!heap.empty()) {
@@ -876,4 +879,14 @@ bool cCollisionCandidates::NextMerged(int* id)
 unsigned long CollisionIndexQueries()
 {
 	return Index.Queries();
+}
+
+cUncountedQueries::cUncountedQueries()
+{
+	Index.Uncounted(1);
+}
+
+cUncountedQueries::~cUncountedQueries()
+{
+	Index.Uncounted(-1);
 }

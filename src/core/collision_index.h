@@ -107,7 +107,7 @@ public:
 	{
 		// Taken at once: handed out here, without a call.
 		if (fast) {
-			if (few_at < few.size()) {
+			if (few_at < few_count) {
 				*id = few[few_at++];
 				return true;
 			}
@@ -126,8 +126,10 @@ public:
 	// The sources' next indexes, smallest on top: (index, source).
 	std::vector<std::pair<int, int>> heap;
 	// Few candidates are taken at once instead, sorted, and handed out from
-	// here.
+	// here: the first few_count (the vector keeps its size, so taking them
+	// writes into place).
 	std::vector<int> few;
+	size_t few_count = 0;
 	size_t few_at = 0;
 	bool eager = false;
 	// Eager, in a build that does not check each answer.
@@ -163,5 +165,14 @@ unsigned long CollisionIndexVersion();
 
 // Tests served by the index since the start of the process.
 unsigned long CollisionIndexQueries();
+// While one lives, look-ups are left out of that count: the test builds'
+// checks of an answer look up again.
+class cUncountedQueries {
+public:
+	cUncountedQueries();
+	~cUncountedQueries();
+	cUncountedQueries(const cUncountedQueries&) = delete;
+	cUncountedQueries& operator=(const cUncountedQueries&) = delete;
+};
 
 #endif

@@ -50,11 +50,17 @@ void RetireObject(cSprite* object)
 	AddTo(RetiredObjects.objects_, object);
 }
 
-void FreeRetiredObjects()
+void FreeRetiredObjects(size_t most)
 {
 	// Destructors must not retire more objects into the list being freed.
+	ObjectList& retired = RetiredObjects.objects_;
 	ObjectList doomed;
-	doomed.swap(RetiredObjects.objects_);
+	if (most >= retired.size()) {
+		doomed.swap(retired);
+	} else {
+		doomed.assign(retired.end() - static_cast<std::ptrdiff_t>(most), retired.end());
+		retired.resize(retired.size() - most);
+	}
 	for (cSprite* object : doomed) {
 		delete object;
 	}

@@ -3,6 +3,8 @@
 #ifndef QB_CORE_OBJECT_ARRAYS_H
 #define QB_CORE_OBJECT_ARRAYS_H
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class cSprite;
@@ -25,12 +27,16 @@ cSprite* ObjectAt(const ObjectList& list, int index);
 
 // Empties all four arrays. The objects may still be inside their own Update
 // (a level exit, the hero's death), so they are only retired here and freed
-// by FreeRetiredObjects at the start of the next main-loop frame.
+// by FreeRetiredObjects from the start of the next main-loop frame on.
 void ClearObjectArrays();
 // Retires one object that its owner has already taken out of its array.
 void RetireObject(cSprite* object);
-// Frees every retired object. Call only where no object's method is running.
-void FreeRetiredObjects();
+// Frees the retired objects, at most `most` of them (the last retired
+// first). Call only where no object's method is running.
+void FreeRetiredObjects(size_t most = SIZE_MAX);
+// What the main loop frees a frame: a big level's objects are let go of
+// over the frames after its load instead of all in its first.
+const size_t RETIRED_FREED_PER_FRAME = 200;
 int RetiredObjectCount();
 
 // What the arrays let go of: the objects waiting to be freed at the next
@@ -43,7 +49,7 @@ public:
 private:
 	friend void ClearObjectArrays();
 	friend void RetireObject(cSprite* object);
-	friend void FreeRetiredObjects();
+	friend void FreeRetiredObjects(size_t most);
 	friend int RetiredObjectCount();
 	ObjectList objects_;
 	unsigned int generation_ = 0;

@@ -1,6 +1,7 @@
 // The collision index changes no result: random scenes are played twice from
 // the same seed, once with the scans over the whole arrays and once through
 // the index, and everything the collision test does is logged and compared.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -391,6 +392,116 @@ TEST_F(CollisionIndexTest, AClimbStartLeavesTheRestOfTheScanIntact)
 		FreeRetiredObjects();
 		delete pPlayer;
 		SetPlayer(nullptr);
+	}
+}
+
+// Objects in the air fall onto a floor among others, as enemies do after a
+// level's load: the ground test before each move looks up the stretch the
+// move then takes, so a falling object's frame asks the index once for each
+// array, and every frame ends as it does with the index closed. Also when
+// the speed changes after the ground test (the guess then misses).
+TEST_F(CollisionIndexTest, AFallsGroundTestLooksUpItsMoveToo)
+{
+	struct Case {
+		const char* what;
+		double velx;
+		double vely;
+		// Added to the speed between the ground test and the move.
+		double push_x;
+		double push_y;
+	};
+	const Case cases[] = {
+		{"a slow walker", 2.7, 0.0, 0.0, 0.0},
+		{"a fast walker, leftwards", -4.5, 0.0, 0.0, 0.0},
+		{"a fast fall", 0.0, 14.0, 0.0, 0.0},
+		{"pushed up after the test", 2.7, 0.0, 0.0, -9.0},
+		{"turned after the test", 4.0, 3.0, -8.0, 0.0},
+	};
+	for (const Case& c : cases) {
+		std::vector<std::string> logs[2];
+		std::vector<std::string> notes[2];
+		unsigned long in_air_most = 0;
+		int in_air_frames = 0;
+		for (const bool indexed : {false, true}) {
+			// Where the fallers' collisions with one another are noted.
+			Scene scene(1, images);
+			Current = &scene;
+			SetPlayer(new cPlayer(0.0, 0.0));
+			pPlayer->SetImage(images[3], true);
+			pPlayer->SetPos(2000.0, 0.0);
+			pPlayer->MoveRectTo(2000.0, 0.0);
+			for (int i = 0; i < 12; ++i) {
+				cSprite* tile = new cSprite(images[3], i * 32.0, 200.0);  // 32 x 32
+				tile->array = ARRAY_MASSIVE;
+				MassiveObjects.push_back(tile);
+			}
+			cSprite* box = new cSprite(images[3], 224.0, 136.0);
+			box->array = ARRAY_ACTIVE;
+			ActiveObjects.push_back(box);
+			std::vector<Thing*> fallers;
+			for (int i = 0; i < 5; ++i) {
+				Thing* t = new Thing(i, Thing::NONE);
+				t->images.push_back(images[2]);  // 28 x 26
+				t->SetImageNum(0);
+				t->type = TYPE_SKWIB;
+				t->array = ARRAY_ENEMY;
+				t->SetPos(40.0 + 56.0 * i, 150.0 - 4.0 * i);
+				t->MoveRectTo(t->posx, t->posy);
+				t->velx = i == 0 ? c.velx : (i % 2 ? 2.7 : -2.7);
+				t->vely = i == 0 ? c.vely : 0.0;
+				EnemyObjects.push_back(t);
+				fallers.push_back(t);
+			}
+			if (indexed) {
+				BeginCollisionIndex();
+			}
+			for (int frame = 0; frame < 14; ++frame) {
+				for (Thing* t : fallers) {
+					// Falling: in the air, and not rising, so the ground test is made.
+					bool in_air = t->onground == GROUND_NONE && t->vely > -0.5;
+					const unsigned long before = CollisionIndexQueries();
+					t->CheckOnGround();
+					if (t->onground == GROUND_NONE) {
+						t->AddVelocity(0.0, 2.0 + 0.05 * t->vely);
+					} else if (t->vely > 0.0) {
+						t->vely = 0.0;
+					}
+					if (t == fallers[0] && frame == 1) {
+						t->velx += c.push_x;
+						t->vely += c.push_y;
+					}
+					in_air = in_air && t->vely > 0.0;
+					const int result = t->UpdatePosition();
+					if (indexed && in_air && !(t == fallers[0] && frame == 1)) {
+						in_air_most = std::max(in_air_most, CollisionIndexQueries() - before);
+						++in_air_frames;
+					}
+					std::ostringstream out;
+					out.precision(17);
+					out << frame << " " << t->ordinal << " " << result << " at " << t->posx << "," << t->posy
+					    << " ground " << t->onground << " kind " << t->collision_kind << " index "
+					    << t->collision_index << " dir " << t->collision_direction;
+					logs[indexed].push_back(out.str());
+					// Drawn where it went, as the level's pass does.
+					t->Draw(nullptr);
+				}
+			}
+			notes[indexed] = scene.log;
+			Current = nullptr;
+			if (indexed) {
+				EndCollisionIndex();
+			}
+			ClearObjectArrays();
+			FreeRetiredObjects();
+			delete pPlayer;
+			SetPlayer(nullptr);
+		}
+		EXPECT_EQ(logs[1], logs[0]) << c.what;
+		EXPECT_EQ(notes[1], notes[0]) << c.what;
+		// Landed in the end, after some frames in the air.
+		EXPECT_NE(logs[0].back().find("ground 1"), std::string::npos) << c.what << ": " << logs[0].back();
+		EXPECT_GT(in_air_frames, 0) << c.what;
+		EXPECT_LE(in_air_most, 3u) << c.what << ": a falling frame asked the index more than once an array";
 	}
 }
 

@@ -326,4 +326,54 @@ TEST_F(SpriteTest, ObjectsRemovedDuringAPassLiveUntilTheNextFrame)
 	EXPECT_EQ(RetiredObjectCount(), 0);
 }
 
+// An object that counts its end; the first one freed retires one more, as
+// an owner of another object may.
+class Counted : public cSprite {
+public:
+	explicit Counted(int* freed, cSprite* heir = nullptr) : cSprite(nullptr, 0.0, 0.0), freed_(freed), heir_(heir) {}
+	~Counted() override
+	{
+		++*freed_;
+		if (heir_) {
+			RetireObject(heir_);
+		}
+	}
+
+private:
+	int* freed_;
+	cSprite* heir_;
+};
+
+// A big level's objects are let go of over the frames after its load, a
+// frame's share at a time, the last retired first; freeing them all at once
+// (at the exit) still frees every one, and one retired while they are freed
+// waits for the next call.
+TEST_F(SpriteTest, RetiredObjectsAreFreedAFramesShareAtATime)
+{
+	int freed = 0;
+	const int total = static_cast<int>(RETIRED_FREED_PER_FRAME * 2 + 50);
+	AddMassiveObject(new Counted(&freed, new Counted(&freed)));
+	for (int i = 1; i < total; ++i) {
+		AddEnemyObject(new Counted(&freed));
+	}
+	ClearObjectArrays();
+	ASSERT_EQ(RetiredObjectCount(), total);
+	int left = total;
+	for (int frame = 0; frame < 2; ++frame) {
+		FreeRetiredObjects(RETIRED_FREED_PER_FRAME);
+		left -= static_cast<int>(RETIRED_FREED_PER_FRAME);
+		EXPECT_EQ(freed, total - left) << "frame " << frame;
+		EXPECT_EQ(RetiredObjectCount(), left) << "frame " << frame;
+	}
+	// The first one (with its heir) is among the last 50.
+	FreeRetiredObjects(RETIRED_FREED_PER_FRAME);
+	EXPECT_EQ(freed, total);
+	EXPECT_EQ(RetiredObjectCount(), 1);
+	FreeRetiredObjects(0);
+	EXPECT_EQ(RetiredObjectCount(), 1);
+	FreeRetiredObjects();
+	EXPECT_EQ(freed, total + 1);
+	EXPECT_EQ(RetiredObjectCount(), 0);
+}
+
 }  // namespace

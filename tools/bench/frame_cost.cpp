@@ -185,7 +185,7 @@ bool KillHero = false;
 void RunLevelFrame()
 {
 	Framerate.SpeedFactor = 1.0;
-	FreeRetiredObjects();
+	FreeRetiredObjects(RETIRED_FREED_PER_FRAME);
 	PollEvents();
 	UpdateHeldKeys();
 	UpdateGame();
