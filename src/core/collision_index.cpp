@@ -14,7 +14,7 @@
 
 namespace {
 
-// 64-pixel cells, hashed into a fixed table: cells that share a bucket only
+// 128-pixel cells, hashed into a fixed table: cells that share a bucket only
 // add candidates, which the scans' own tests then turn down.
 const int CELL_SHIFT = 7;
 const unsigned BUCKETS = 4096;
