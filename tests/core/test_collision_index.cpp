@@ -279,14 +279,20 @@ protected:
 	}
 	void TearDown() override
 	{
-		ClearObjectArrays();
-		FreeRetiredObjects();
-		delete pPlayer;
-		SetPlayer(nullptr);
+		EndScene();
 		ScreenTest::TearDown();
 		for (SDL_Surface* s : images) {
 			SDL_FreeSurface(s);
 		}
+	}
+
+	// The arrays' objects and the hero freed.
+	static void EndScene()
+	{
+		ClearObjectArrays();
+		FreeRetiredObjects();
+		delete pPlayer;
+		SetPlayer(nullptr);
 	}
 
 	// Plays one scene; the log of everything that happened.
@@ -388,10 +394,7 @@ TEST_F(CollisionIndexTest, AClimbStartLeavesTheRestOfTheScanIntact)
 		if (indexed) {
 			EndCollisionIndex();
 		}
-		ClearObjectArrays();
-		FreeRetiredObjects();
-		delete pPlayer;
-		SetPlayer(nullptr);
+		EndScene();
 	}
 }
 
@@ -491,10 +494,7 @@ TEST_F(CollisionIndexTest, AFallsGroundTestLooksUpItsMoveToo)
 			if (indexed) {
 				EndCollisionIndex();
 			}
-			ClearObjectArrays();
-			FreeRetiredObjects();
-			delete pPlayer;
-			SetPlayer(nullptr);
+			EndScene();
 		}
 		EXPECT_EQ(logs[1], logs[0]) << c.what;
 		EXPECT_EQ(notes[1], notes[0]) << c.what;
