@@ -535,9 +535,10 @@ bool HitHalfmassive(const cSprite* sprite)
 
 // A mover's steps from the first one that may collide: one look-up over the
 // whole stretch its remaining steps can reach serves all of them. Move names
-// the stretch (the test positions' bounds) before each of those tests; the
-// look-up is made at the first test of a stretch and kept while nothing the
-// index files changes (its version), the arrays neither grow nor get new
+// the stretch (the test positions' bounds) before each of those tests (the
+// ground test of an object in the air names the one its move will likely
+// take, see NameGroundStretch); the look-up is made at the first test of a
+// stretch and kept while nothing the index files changes (its version), the arrays neither grow nor get new
 // objects, the level stays and the mover keeps its image. Candidates of a
 // wider rectangle hold those of every rectangle inside it, and the scans
 // apply their own tests to each, in ascending order: the same first

@@ -39,8 +39,8 @@ void FreeRetiredObjects(size_t most = SIZE_MAX);
 const size_t RETIRED_FREED_PER_FRAME = 200;
 int RetiredObjectCount();
 
-// What the arrays let go of: the objects waiting to be freed at the next
-// frame's start, and how often the arrays were emptied with a whole level.
+// What the arrays let go of: the objects waiting to be freed from the next
+// frame's start on, and how often the arrays were emptied with a whole level.
 // Only the functions above change it.
 class cRetirement {
 public:
